@@ -1,0 +1,103 @@
+#pragma once
+
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Behaviour.h"
+
+namespace Engine {
+
+class Material;
+
+/// Gives off small flat shapes that fly, fall and fade. It starts afresh whenever it is enabled, and gives off its
+/// first particles only at the end of that frame, so that it can still be placed and coloured.
+/// A `Vector2` among its fields is a range, from which each particle takes a value at random.
+class ParticleSystem final : public Behaviour {
+public:
+    enum class Facing {
+        Camera,
+        /// Flutters about an axis of its own, as paper does.
+        Tumbling,
+        /// Faces the camera with its length along its flight.
+        Velocity,
+    };
+
+    /// Switches `rate` and `burst` on and off; `Emit` always works.
+    bool emitting = true;
+    float rate = 0;  ///< particles a second
+    int burst = 0;   ///< particles at the start of each cycle
+    float delay = 0;
+    float duration = 1;  ///< of a cycle
+    bool loop = true;
+    int maxParticles = 256;
+
+    /// Size of the box around the object in which particles are born.
+    Vector3 box{0, 0, 0};
+    /// Particles leave within this many degrees of the object's up axis; 180 is every way.
+    float spread = 0;
+    Vector2 speed{1, 1};
+    Vector2 lifetime{1, 1};
+    Vector2 size{1, 1};
+    Vector2 spin{0, 0};  ///< degrees a second; particles that spin start at any angle
+    float aspect = 1;    ///< height over width
+    Color startColor{1, 1, 1, 1};
+    /// When not empty, each particle takes one of these, multiplied by `startColor`.
+    std::vector<Color> palette;
+
+    float gravity = 0;  ///< units a second squared, downwards
+    float drag = 0;     ///< how fast the speed dies away, per second
+    /// Particles move with the object instead of staying behind in the world.
+    bool local = false;
+    /// Factors, spread evenly over a particle's life.
+    std::vector<float> sizeOverLife;
+    std::vector<Color> colorOverLife;
+
+    Facing facing = Facing::Camera;
+    /// Systems that share a material are drawn together.
+    std::shared_ptr<Material> material;
+
+    /// A particle in flight, in the world's space or, for a `local` system, in the object's.
+    struct Particle {
+        Vector3 position;
+        Vector3 velocity;
+        Vector3 axis;  ///< what it tumbles about
+        Color color;
+        float size;
+        float angle;
+        float spin;
+        float age;
+        float lifetime;
+    };
+
+    /// Gives off so many particles at once, from where the object is now.
+    void Emit(int count);
+    const std::vector<Particle>& Particles() const { return particles; }
+
+    /// Moves the particles and gives off new ones. The frame loop calls it.
+    void Advance(float deltaTime);
+
+    void Fields(FieldVisitor& field) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void MoveParticles(float deltaTime);
+    int DueParticles(float deltaTime);
+    Particle NewParticle();
+    float Between(float min, float max);
+    Vector3 DirectionWithin(float degrees);
+
+    std::vector<Particle> particles;
+    float time = 0;
+    float owed = 0;  ///< the fraction of a particle that `rate` has not given off yet
+    int cyclesBegun = 0;
+    /// Its own, so that effects never shift the game's seeded sequence.
+    std::minstd_rand random;
+};
+
+}  // namespace Engine
