@@ -40,7 +40,7 @@ float EndSpeed(float chordLength, Vector3 startDirection, Vector3 endDirection) 
 
 SmoothPath::SmoothPath(std::span<const Vector3> points) {
     std::vector<Vector3> knots;
-    for (const Vector3 point : points) {
+    for (const Vector3& point : points) {
         if (knots.empty() || Distance(knots.back(), point) > MinDirectionLength) knots.push_back(point);
     }
     if (knots.size() < 2) throw std::invalid_argument("a spline needs two different points");

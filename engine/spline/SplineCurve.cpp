@@ -40,7 +40,7 @@ const SmoothPath& SplineCurve::Path() const {
     const Transform& transform = GetTransform();
     if (!path || pathVersion != transform.Version() || pathPoints != points) {
         std::vector<Vector3> inWorld;
-        for (const Vector3 point : points) inWorld.push_back(transform.TransformPoint(point));
+        for (const Vector3& point : points) inWorld.push_back(transform.TransformPoint(point));
         path = SmoothPath(inWorld);
         pathPoints = points;
         pathVersion = transform.Version();
