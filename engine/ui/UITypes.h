@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+class ContentTypes;
+
+void RegisterUITypes(ContentTypes& types);
+
+}  // namespace Engine
