@@ -2,6 +2,12 @@
 
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
+find_package(SDL2 REQUIRED)
+find_package(yaml-cpp REQUIRED)
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(LibMd REQUIRED IMPORTED_TARGET libmd)
+pkg_check_modules(Utf8Proc REQUIRED IMPORTED_TARGET libutf8proc)
 
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/content/Asset.h"
+#include "engine/scene/Behaviour.h"
+
+namespace Engine {
+
+/// The behaviours and assets that content may name. Adding a name twice throws `std::logic_error`.
+class ContentTypes {
+public:
+    struct AssetType {
+        std::string name;
+        std::string place;
+        const std::type_info* type = nullptr;
+        std::shared_ptr<Asset> (*make)() = nullptr;  ///< Null for an abstract type.
+        bool (*includes)(const Asset&) = nullptr;
+    };
+
+    template <class T>
+    void AddBehaviour(std::string name) {
+        Add(std::move(name), []() -> std::unique_ptr<Behaviour> { return std::make_unique<T>(); });
+    }
+
+    /// `place` is the folder ("materials/") or the file whose contents are of this type when no other content says so.
+    template <class T>
+    void AddAsset(std::string name, std::string place = {}) {
+        AssetType added{std::move(name), std::move(place), &typeid(T)};
+        added.includes = [](const Asset& asset) { return dynamic_cast<const T*>(&asset) != nullptr; };
+        if constexpr (!std::is_abstract_v<T>) added.make = [] { return std::shared_ptr<Asset>(std::make_shared<T>()); };
+        Add(std::move(added));
+    }
+
+    // Null when there is none.
+    Behaviour::Factory FindBehaviour(std::string_view name) const;
+    const AssetType* FindAsset(std::string_view name) const;
+    const AssetType* FindAsset(const std::type_info& type) const;
+    const AssetType* FindAssetAt(std::string_view path) const;
+
+private:
+    void Add(std::string name, Behaviour::Factory factory);
+    void Add(AssetType type);
+
+    std::map<std::string, Behaviour::Factory, std::less<>> behaviours;
+    std::vector<AssetType> assets;
+};
+
+}  // namespace Engine

@@ -1,0 +1,102 @@
+#include "engine/content/internal/Library.h"
+
+#include <fmt/core.h>
+
+#include "engine/content/internal/FieldReader.h"
+#include "engine/content/internal/ObjectMaker.h"
+#include "engine/content/internal/Scope.h"
+#include "engine/scene/Scene.h"
+
+namespace Engine::Content {
+
+SceneObject& Library::SceneNamed(std::string_view name) {
+    ContentFile& file = folder.Get(Section::Scenes, name);
+    return Original(file.Path(), [&] { return planner.PlanScene(file); });
+}
+
+SceneObject& Library::TemplateNamed(std::string_view name) {
+    ContentFile& file = folder.Get(Section::Templates, name);
+    return Original(file.Path(), [&] { return planner.PlanTemplate(file); });
+}
+
+SceneObject& Library::TemplateFrom(const Value& record) {
+    if (const Value name = record["use"]; name && record.Entries().size() == 1) {
+        return *name.Answering([&] { return &TemplateNamed(name.Text()); });
+    }
+    return Original(record.Fingerprint(), [&] { return planner.PlanObject(record); });
+}
+
+SceneObject& Library::Original(const std::string& key, const std::function<ObjectPlan()>& makePlan) {
+    Ref<SceneObject>& original = originals[key];
+    if (original) return *original;
+
+    // It is on record before its fields are read, so that templates may refer to one another.
+    ObjectPlan plan = makePlan();
+    try {
+        MakeObjects(plan, types);
+        original = plan.made;
+        FillObjects(plan, *this);
+    } catch (...) {
+        if (plan.made) Scene::DestroyImmediate(*plan.made);
+        throw;
+    }
+    return *original;
+}
+
+std::shared_ptr<Asset> Library::AssetNamed(std::string_view name, const std::type_info& type) {
+    ContentFile& file = folder.Get(Section::Assets, name);
+    const AssetKey key{Registered(type).name, file.Path()};
+    if (const auto known = assets.find(key); known != assets.end()) return known->second;
+    if (!IsYaml(file.Path())) return ReadTextAsset(key, file);
+    return ReadYamlAsset(key, Scope::Open(file.Root()), std::string(name));
+}
+
+std::shared_ptr<Asset> Library::AssetFrom(const Value& record, const std::type_info& type) {
+    const AssetKey key{Registered(type).name, record.Fingerprint()};
+    if (const auto known = assets.find(key); known != assets.end()) return known->second;
+    return ReadYamlAsset(key, record, key.first);
+}
+
+const ContentTypes::AssetType& Library::Registered(const std::type_info& type) const {
+    if (const ContentTypes::AssetType* registered = types.FindAsset(type)) return *registered;
+    throw ContentError(TypeName(type) + " is not a registered asset type");
+}
+
+std::shared_ptr<Asset> Library::Instantiate(const ContentTypes::AssetType& wanted, const Value& chosen) const {
+    const ContentTypes::AssetType* type = chosen ? types.FindAsset(chosen.Text()) : &wanted;
+    std::shared_ptr<Asset> asset = type && type->make ? type->make() : nullptr;
+    if (!asset || !wanted.includes(*asset)) chosen.Refuse("expected `asset:` to name a kind of " + wanted.name);
+    return asset;
+}
+
+std::shared_ptr<Asset> Library::ReadYamlAsset(const AssetKey& key, const Value& record, std::string name) {
+    std::vector<Entry> fields = planner.AssetFields(record);
+    Value chosen;
+    std::erase_if(fields, [&](const Entry& field) { return field.Name() == "asset" && (chosen = field.value); });
+
+    const std::shared_ptr<Asset> asset = record.Answering([&] { return Instantiate(*types.FindAsset(key.first), chosen); });
+    asset->name = std::move(name);
+    assets[key] = asset;  // early, for a template that it lists may refer back to it
+    try {
+        FieldReader reader(*this, nullptr);
+        reader.Fill(key.first, record, std::move(fields), [&] { asset->Fields(reader); });
+        record.Answering([&] { asset->OnLoaded(); });
+    } catch (...) {
+        assets.erase(key);
+        throw;
+    }
+    return asset;
+}
+
+std::shared_ptr<Asset> Library::ReadTextAsset(const AssetKey& key, ContentFile& file) {
+    const std::shared_ptr<Asset> asset = Instantiate(*types.FindAsset(key.first), {});
+    asset->name = file.Path();
+    const Node firstLine{.file = std::make_shared<std::string>(file.Path())};
+    Value(firstLine).Answering([&] {
+        asset->Read(file.Text());
+        asset->OnLoaded();
+    });
+    return assets[key] = asset;
+}
+
+}  // namespace Engine::Content

@@ -1,0 +1,131 @@
+#include "engine/loop/Application.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "engine/content/ContentTypes.h"
+#include "engine/content/Resources.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/PlatformEvents.h"
+#include "engine/input/Screen.h"
+#include "engine/loop/FrameClock.h"
+#include "engine/loop/SceneLoading.h"
+#include "engine/math/Random.h"
+#include "engine/scene/SceneGraph.h"
+#include "engine/spline/SplineCurve.h"
+
+namespace Engine {
+namespace {
+
+constexpr int DefaultFrameRate = 60;
+
+struct Control {
+    bool playing = false;
+    bool quitting = false;
+    int targetFrameRate = DefaultFrameRate;
+    std::vector<std::function<void()>> whenLeaving;
+} control;
+
+ContentTypes AuthorableTypes(const ApplicationOptions& options) {
+    ContentTypes types;
+    types.AddBehaviour<SplineCurve>("SplineCurve");
+    if (options.registerTypes) options.registerTypes(types);
+    return types;
+}
+
+void StartModules(const ApplicationOptions& options) {
+    Time::Reset();
+    Random::Shared().SetSeed(0);
+    InputQueue::Reset();
+    SceneLoading::Reset();
+    Screen::SetSize(options.width, options.height);
+    Platform::SetIsEditor(options.editor);
+    Platform::SetSystemLanguage(options.language);
+    Resources::Open(options.contentDir, AuthorableTypes(options));
+    Files::SetDataFolder(options.dataDir, options.name);
+    Preferences::Load();
+}
+
+void ShutDownModules() {
+    SceneGraph::Instance().Clear();
+    Resources::Close();
+}
+
+void Leave() {
+    for (const std::function<void()>& action : std::vector(control.whenLeaving)) {
+        try {
+            action();
+        } catch (const std::exception& error) {
+            Log::Error(error.what());
+        }
+    }
+}
+
+}  // namespace
+
+struct Application::State {
+    explicit State(const ApplicationOptions& options) : clock(options.simulatedFrameRate) {}
+    ~State() { ShutDownModules(); }
+
+    FrameClock clock;
+};
+
+Application::Application(const ApplicationOptions& options) {
+    if (control.playing) throw std::logic_error("an application is running already");
+    state = std::make_unique<State>(options);
+    StartModules(options);
+    control.playing = true;
+}
+
+Application::~Application() {
+    state.reset();
+    control = {};
+}
+
+void Application::Run() {
+    while (!control.quitting) {
+        const PlatformRequests requests = PumpPlatformEvents([](Vector2 point) { return point; });
+        if (requests.quit) break;
+        if (requests.enterBackground) Leave();
+
+        Update();
+        Draw();
+        state->clock.WaitForNextFrame(control.targetFrameRate);
+    }
+    Leave();
+}
+
+void Application::Update() {
+    SceneGraph& graph = SceneGraph::Instance();
+    const int fixedSteps = state->clock.BeginFrame();
+    SceneLoading::CompletePending();
+
+    InputQueue::BeginFrame();
+    graph.RunStarts();
+    for (int step = 0; step < fixedSteps; ++step) {
+        graph.Run(&Behaviour::FixedUpdate);
+    }
+    graph.Run(&Behaviour::Update);
+    graph.RunRoutines();
+    graph.Run(&Behaviour::LateUpdate);
+    graph.FinishDestruction();
+}
+
+void Application::Draw() {}
+
+bool Application::IsPlaying() { return control.playing; }
+
+void Application::Quit() { control.quitting = true; }
+
+void Application::SetTargetFrameRate(int rate) { control.targetFrameRate = rate; }
+
+int Application::TargetFrameRate() { return control.targetFrameRate; }
+
+void Application::WhenLeaving(std::function<void()> action) { control.whenLeaving.push_back(std::move(action)); }
+
+}  // namespace Engine
