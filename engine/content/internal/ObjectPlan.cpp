@@ -47,8 +47,9 @@ ObjectPlan* ObjectPlan::FindNearest(std::string_view path) {
 
     const auto [name, rest] = Split(path);
     for (ObjectPlan* around = this; around; around = around->parent) {
+        const bool named = !around->isScene && AnswersTo(*around, name);
+        if (ObjectPlan* found = named ? around->FindBelow(rest) : nullptr) return found;
         if (ObjectPlan* found = around->FindBelow(path)) return found;
-        if (ObjectPlan* found = AnswersTo(*around, name) ? around->FindBelow(rest) : nullptr) return found;
     }
     return nullptr;
 }

@@ -25,6 +25,7 @@ struct ComponentPlan {
 struct ObjectPlan {
     Value source;
     std::vector<std::string> names;  ///< From the innermost template's to the one that the object gets.
+    bool isScene = false;            ///< It only holds a scene's objects, and is none itself.
     Value tag, layer, active;
     Value position, rotation, scale, rect;
     Value at, lane, height, on;

@@ -14,16 +14,24 @@ namespace {
 constexpr int MostCopies = 10'000;
 
 const std::map<std::string_view, Value ObjectPlan::*> Properties{
-    {"tag", &ObjectPlan::tag},           {"layer", &ObjectPlan::layer},       {"active", &ObjectPlan::active},
-    {"position", &ObjectPlan::position}, {"rotation", &ObjectPlan::rotation}, {"scale", &ObjectPlan::scale},
-    {"rect", &ObjectPlan::rect},         {"at", &ObjectPlan::at},             {"lane", &ObjectPlan::lane},
-    {"height", &ObjectPlan::height},     {"on", &ObjectPlan::on},
+    {"tag", &ObjectPlan::tag},
+    {"layer", &ObjectPlan::layer},
+    {"active", &ObjectPlan::active},
+    {"position", &ObjectPlan::position},
+    {"rotation", &ObjectPlan::rotation},
+    {"scale", &ObjectPlan::scale},
+    {"rect", &ObjectPlan::rect},
+    {"at", &ObjectPlan::at},
+    {"lane", &ObjectPlan::lane},
+    {"height", &ObjectPlan::height},
+    {"on", &ObjectPlan::on},
 };
 
 bool IsParameter(ContentFile* origin, std::string_view key) { return origin && Scope::Declares(origin->Root(), key); }
 
 /// A record's entries without the arguments for its origin and without the keys that the caller has dealt with.
-std::vector<Entry> OwnEntries(const Value& record, ContentFile* origin, std::initializer_list<std::string_view> dealtWith) {
+std::vector<Entry> OwnEntries(const Value& record, ContentFile* origin,
+                              std::initializer_list<std::string_view> dealtWith) {
     std::vector<Entry> entries = record.Entries();
     std::erase_if(entries, [&](const Entry& entry) {
         return std::ranges::count(dealtWith, entry.Name()) > 0 || IsParameter(origin, entry.Name());
@@ -52,7 +60,8 @@ ComponentPlan* FindComponent(ObjectPlan& plan, std::string_view type) {
 
 void ChangeComponent(ObjectPlan& plan, const Entry& change) {
     ComponentPlan* component = FindComponent(plan, change.Name());
-    if (!component) change.key->Refuse(fmt::format("there is no {} to change; list it under components", change.Name()));
+    if (!component)
+        change.key->Refuse(fmt::format("there is no {} to change; list it under components", change.Name()));
     for (Entry& field : change.value.Entries()) Lay(component->fields, std::move(field));
 }
 
@@ -79,6 +88,7 @@ ObjectPlan Planner::PlanScene(ContentFile& file, const Value& user) {
     ObjectPlan plan = base ? PlanScene(*base, scene) : ObjectPlan{};
     plan.names = {file.Stem()};
     plan.source = scene;
+    plan.isScene = true;
 
     for (const Entry& entry : OwnEntries(scene, base, {"params", "extends", "override"})) {
         if (entry.Name() != "objects") entry.key->Refuse(fmt::format("unknown key '{}'", entry.Name()));
