@@ -12,7 +12,8 @@ namespace Brolt::BroltEcsSceneIntegration {
 /// One pool for each template; all of them end with the scene. Game code uses `CreateEntityPooled` instead.
 class PoolManager final : public SceneSingleton<PoolManager> {
 public:
-    static inline const SceneSingletonAttribute Policy{.typeName = "PoolManager", .singletonTypePriority = {SceneSingletonAttribute::Type::CreateOnNewSceneObject}};
+    static inline const SceneSingletonAttribute Policy{
+        .typeName = "PoolManager", .singletonTypePriority = {SceneSingletonAttribute::Type::CreateOnNewSceneObject}};
 
     static SceneObjectEntityPool& GetPool(const SceneObject& entityTemplate);
 

@@ -26,7 +26,8 @@ public:
     static SceneObjectEntity& Of(const SceneObject& sceneObject);
 
     /// The entity behind a collider, or any other component: that of the nearest link on its object or above it.
-    /// Null when there is none, when the entity is destroyed, and for a null pointer, so `FindEntity(ref.Get())` is safe.
+    /// Null when there is none, when the entity is destroyed, and for a null pointer, so `FindEntity(ref.Get())` is
+    /// safe.
     static Entity FindEntity(const Component* part);
 
     /// Binds this link.

@@ -34,7 +34,8 @@ public:
 
 /// The same for a tag. All holders share one value: that of the wrapper bound last.
 template <class T>
-    requires IsTag<T>
-class SerializedTag : public SerializedValue<T> {};
+requires IsTag<T>
+class SerializedTag : public SerializedValue<T> {
+};
 
 }  // namespace Brolt::BroltEcsSceneIntegration

@@ -42,7 +42,9 @@ public:
     void Update() override;
 
 private:
-    void Fields(Injector& fill) override { fill(parentFilter, parentTransformFilter, parentNoRotFilter, parentTransformNoRotFilter); }
+    void Fields(Injector& fill) override {
+        fill(parentFilter, parentTransformFilter, parentNoRotFilter, parentTransformNoRotFilter);
+    }
 
     Filter<ParentComp, TransformComp>::Exclude<ParentNoRotationSyncComp>* parentFilter = nullptr;
     Filter<ParentTransformComp, TransformComp>::Exclude<ParentNoRotationSyncComp>* parentTransformFilter = nullptr;
