@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+namespace BroltLib::Utils {
+
+/// Names a scene in authored data.
+struct SceneReference {
+    std::string scenePath;
+
+    const std::string& ScenePath() const { return scenePath; }
+    void SetScenePath(std::string path) { scenePath = std::move(path); }
+    operator const std::string&() const { return scenePath; }
+
+    void Fields(auto& field) { field.Required("scenePath", scenePath); }
+};
+
+}  // namespace BroltLib::Utils

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace BroltLib::Core {
+
+/// How a SceneSingleton comes into being.
+struct SceneSingletonAttribute {
+    enum class Type { ExistsInScene, LoadedFromResources, CreateOnNewSceneObject };
+
+    /// Names the class in messages, and its object when that is made from nothing.
+    std::string typeName;
+    /// The ways to try, in order. Only the failure of the last is logged.
+    std::vector<Type> singletonTypePriority;
+    /// False keeps the instance across scene loads.
+    bool destroyOnLoad = true;
+    /// The template for `LoadedFromResources`.
+    std::string resourcesLoadPath;
+};
+
+}  // namespace BroltLib::Core
