@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+class Surface;
+
+/// A picture on the device that can be drawn into: plain 8-bit RGBA without gamma, depth or mipmaps. It starts
+/// transparent.
+class RenderTexture final : public Texture {
+public:
+    RenderTexture(int width, int height);
+    ~RenderTexture() override;
+
+    /// For short use. The memory of released render textures is reused, within a small budget.
+    static std::shared_ptr<RenderTexture> GetTemporary(int width, int height);
+
+    /// Gives up the picture without waiting for the last holder. A later use starts transparent again.
+    void Release();
+    /// Whether it holds memory: from its first use to its release.
+    bool IsCreated() const { return surface != nullptr; }
+
+    // For the renderer.
+    void Bind() const override;
+    const Surface& GetSurface() const;
+
+private:
+    mutable std::unique_ptr<Surface> surface;
+};
+
+}  // namespace Engine

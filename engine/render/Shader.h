@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/content/Asset.h"
+
+namespace Engine {
+
+class Program;
+
+/// The number of a shader property. A name converts to it; keep the result where it is used every frame.
+class PropertyId {
+public:
+    PropertyId(std::string_view name);
+    PropertyId(const char* name) : PropertyId(std::string_view(name)) {}
+
+    bool operator==(const PropertyId&) const = default;
+
+private:
+    int number;
+};
+
+/// A GLSL file with both stages; docs/rendering.md says what it may use.
+class Shader final : public Asset {
+public:
+    /// What a drawing needs of the shader. Each mix is compiled on its first use.
+    enum Feature : unsigned { Textured = 1, Shadowed = 2, Skinned = 4, FeatureMixes = 8 };
+
+    Shader();
+    ~Shader() override;
+
+    /// Loads `shaders/<stem>.glsl`: "lit", "unlit" ...
+    static std::shared_ptr<Shader> Find(std::string_view stem);
+
+    void Read(std::string_view text) override { source = text; }
+
+    /// For the renderer. Throws `std::runtime_error` with the compiler's message, the first time; null after that.
+    Program* GetProgram(unsigned features) const;
+
+private:
+    std::string source;
+    mutable std::array<std::unique_ptr<Program>, FeatureMixes> programs;
+    mutable bool broken = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/math/Geometry.h"
+
+namespace Engine {
+
+/// The window and its OpenGL ES 3 context. There is one at a time.
+class Window {
+public:
+    /// The size is shrunk to fit the display. Throws `std::runtime_error` with a line for the player.
+    Window(const std::string& title, int width, int height, bool offscreen);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    /// The pixels that the game takes, from the bottom left: all, or an upright part in the middle of a wide window.
+    Rect GameArea() const;
+    /// From a position as the platform's pointer events give it to pixels from the game area's bottom left.
+    Vector2 ToScreenPoint(Vector2 windowPoint) const;
+    /// In the units of those events.
+    Vector2 Size() const;
+    bool IsMinimized() const;
+
+    /// Shows the frame that was drawn last. Offscreen, it waits until that is finished.
+    void Present();
+
+private:
+    struct Native;
+    std::unique_ptr<Native> native;
+};
+
+}  // namespace Engine
