@@ -1,0 +1,50 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "ecs/DTime.h"
+#include "ecs/SystemManager.h"
+#include "scene/SceneTypes.h"
+#include "scene/binding/EntityExtensions.h"
+#include "scene/binding/SceneObjectEntity.h"
+#include "tests/support/EngineTest.h"
+
+namespace Brolt::BroltEcsSceneIntegration {
+
+MATCHER_P(IsAt, expected, "is near " + testing::PrintToString(std::vector{expected.x, expected.y, expected.z})) {
+    *result_listener << arg.x << ", " << arg.y << ", " << arg.z;
+    return Distance(arg, expected) < 1e-3f;
+}
+
+MATCHER_P(IsTurned, expected, "") { return Angle(arg, expected) < 0.2f; }
+
+/// The running engine, and a world whose systems the test steps by itself.
+class WorldTest : public Testing::EngineTest {
+protected:
+    void RegisterTypes(ContentTypes& types) override { RegisterSceneTypes(types); }
+
+    void TearDown() override {
+        world.Destroy();
+        EngineTest::TearDown();
+    }
+
+    template <class... TSystem>
+    void StartSystems() {
+        (manager.AddSystem<TSystem>(), ...);
+        manager.Awake();
+    }
+
+    void Tick(float deltaTime, int times = 1) {
+        DTime::deltaTime = deltaTime;
+        for (int i = 0; i < times; ++i) manager.Update();
+    }
+
+    Entity NewBound() { return SceneObjectEntity::CreateEntity(world); }
+    Entity Bind(const std::string& yaml) { return SceneObjectEntityExtensions::BindToEntity(Spawn(yaml), world); }
+    static Transform& TransformOf(Entity entity) { return EntityExtensions::GetTransform(entity); }
+
+    World world;
+    SystemManager manager{world};
+};
+
+}  // namespace Brolt::BroltEcsSceneIntegration
