@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/playtest/Measurements.h"
+
+namespace Playtest {
+
+struct LevelOutcome {
+    int level = 0;
+    std::string flag;
+    bool horizontal = false;
+    bool flyEnding = false;
+    bool completed = false;
+    int score = 0;
+    float length = 0;        ///< Of the flag, as the goal was reached.
+    std::vector<int> units;  ///< The percentages of the last comparison.
+    int diamonds = 0;
+};
+
+// One line of JSON each.
+std::string Report(const Measurements& measurements);
+std::string Report(const LevelOutcome& outcome, const Measurements& measurements);
+
+}  // namespace Playtest

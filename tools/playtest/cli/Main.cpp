@@ -1,0 +1,94 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "engine/core/Log.h"
+#include "engine/loop/SceneLoading.h"
+#include "game/Launch.h"
+#include "tools/playtest/Playthrough.h"
+#include "tools/playtest/Report.h"
+#include "tools/playtest/ShotSeries.h"
+
+namespace Playtest {
+namespace {
+
+enum ExitStatus { Clean, ErrorsLogged, BadInput, GotStuck };
+
+struct Arguments {
+    Options options;
+    std::string scene;
+    int frames = 0;
+    std::function<void(Playthrough&, const Arguments&)> command;
+};
+
+void Print(const std::string& line) { std::cout << line << std::endl; }
+
+void RunScene(Playthrough& game, const Arguments& arguments) {
+    Engine::SceneLoading::Load(arguments.scene);
+    game.Step();
+    const std::string name = Engine::SceneLoading::ActiveScene();
+    ShotSeries shots(game, name);
+    for (int frame = 1; frame < arguments.frames; ++frame) {
+        game.Step();
+        shots.Update();
+    }
+    game.Shoot(name);
+    Print(Report(game.TakeMeasurements()));
+}
+
+void AddCommonOptions(CLI::App& commandLine, Options& options) {
+    BroltGame::Launch::AddOptions(commandLine, options.application);
+    commandLine.add_option("--fps", options.application.simulatedFrameRate, "The simulated frame rate; 60 by default")
+        ->check(CLI::Range(1.0, 1000.0))
+        ->option_text("F");
+    commandLine.add_option("--language", options.application.language, "The device's language")->option_text("CODE");
+    commandLine.add_flag("--draw", options.drawEveryFrame, "Draw every frame, not only those of shots");
+    commandLine.add_flag("--editor", options.application.editor, "Draw debug lines and authoring marks");
+    commandLine.add_option("--shots", options.shotsDir, "Save each screen, and every two seconds of a run, as a PNG")
+        ->option_text("DIR");
+}
+
+void AddCommands(CLI::App& commandLine, Arguments& arguments) {
+    const auto add = [&](const char* name, const char* description, auto command) {
+        return commandLine.add_subcommand(name, description)->callback([&, command] { arguments.command = command; });
+    };
+    const auto addFrames = [&](CLI::App* command) {
+        command->add_option("--frames", arguments.frames, "How long")->required()->check(CLI::PositiveNumber);
+    };
+
+    CLI::App* scene = add("scene", "Open a scene and let it run", RunScene);
+    scene->add_option("name", arguments.scene, "The scene")->required();
+    addFrames(scene);
+}
+
+ExitStatus Run(const Arguments& arguments) {
+    const auto fail = [](ExitStatus status, const std::exception& error) {
+        std::cerr << "playtest: " << error.what() << '\n';
+        return status;
+    };
+    try {
+        Playthrough game(arguments.options);
+        arguments.command(game, arguments);
+    } catch (const Stuck& error) {
+        return fail(GotStuck, error);
+    } catch (const std::exception& error) {
+        return fail(BadInput, error);
+    }
+    return Engine::Log::ErrorCount() == 0 ? Clean : ErrorsLogged;
+}
+
+}  // namespace
+}  // namespace Playtest
+
+int main(int argc, char** argv) {
+    Playtest::Arguments arguments;
+    CLI::App commandLine("Plays the real game offscreen, on a simulated clock, through the pointer.", "playtest");
+    commandLine.require_subcommand(1)->fallthrough();
+    Playtest::AddCommonOptions(commandLine, arguments.options);
+    Playtest::AddCommands(commandLine, arguments);
+    try {
+        commandLine.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return commandLine.exit(error) == 0 ? Playtest::Clean : Playtest::BadInput;
+    }
+    return Playtest::Run(arguments);
+}
