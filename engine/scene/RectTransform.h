@@ -18,6 +18,8 @@ public:
         Vector2 anchoredPosition;
         /// Added to the span between the anchors.
         Vector2 sizeDelta{100, 100};
+
+        bool operator==(const Layout&) const = default;
     };
 
     const Layout& GetLayout() const { return layout; }

@@ -39,6 +39,7 @@ public:
     /// The outermost canvas on or above a transform; null when there is none.
     static Ref<Canvas> RootOf(const Transform& transform);
 
+    bool IsRoot() const;
     /// Screen pixels for each unit of the canvas.
     float ScaleFactor() const;
     /// The camera in front of which it stands in the camera mode.
@@ -54,7 +55,8 @@ public:
     float planeDistance = 1;
 
 private:
-    void AddDraws(const Canvas& root, const Matrix4x4& placement, DrawList& draws);
+    bool IsInView(const Camera& viewer) const;
+    void AddDraws(DrawList& draws);
 
     std::unique_ptr<CanvasMesh> mesh;
 };

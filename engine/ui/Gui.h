@@ -15,6 +15,6 @@ struct Style {
 };
 
 /// One line, from `topLeft` in pixels from the top left of the screen. Call it from `OnGUI`.
-void Label(Vector2 topLeft, std::string text, const Style& style);
+void Label(Vector2 topLeft, const std::string& text, const Style& style);
 
 }  // namespace Engine::Gui

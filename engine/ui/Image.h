@@ -37,9 +37,8 @@ public:
     bool fillClockwise = true;
 
 private:
-    void PaintSprite(const Rect& box, CanvasMesh& mesh) const;
-    void PaintSliced(const Rect& box, const Rect& shown, CanvasMesh& mesh) const;
-    void PaintSector(const Rect& box, CanvasMesh& mesh) const;
+    void PaintSlices(const Rect& box, Vector2 shownShare, CanvasMesh& mesh) const;
+    void PaintSector(const Rect& box, float share, CanvasMesh& mesh) const;
 };
 
 }  // namespace Engine

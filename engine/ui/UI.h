@@ -29,6 +29,8 @@ bool ContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint);
 void BeginFrame();
 /// After the late updates: lets canvases follow their cameras, and arranges the grids.
 void EndFrame();
+/// When the scene is empty and the window still open.
+void Shutdown();
 
 }  // namespace UI
 }  // namespace Engine

@@ -1,0 +1,9 @@
+#include "engine/ui/Button.h"
+
+#include "engine/content/FieldVisitor.h"
+
+namespace Engine {
+
+void Button::Fields(FieldVisitor& field) { field("pressedScale", pressedScale); }
+
+}  // namespace Engine

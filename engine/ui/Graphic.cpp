@@ -1,0 +1,12 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/content/FieldVisitor.h"
+
+namespace Engine {
+
+void Graphic::Fields(FieldVisitor& field) {
+    field("color", color);
+    field("raycastTarget", raycastTarget);
+}
+
+}  // namespace Engine
