@@ -11,6 +11,8 @@ void RawImage::Fields(FieldVisitor& field) {
     field("texture", texture);
 }
 
-void RawImage::Paint(const Rect& area, CanvasMesh& mesh) { mesh.AddQuad(area, {{0, 0}, {1, 1}}, {color, texture.get()}); }
+void RawImage::Paint(const Rect& area, CanvasMesh& mesh) {
+    mesh.AddQuad(area, {{0, 0}, {1, 1}}, {color, texture.get()});
+}
 
 }  // namespace Engine

@@ -73,7 +73,8 @@ void CanvasMesh::AddPolygon(std::initializer_list<Corner> convexOutline, const I
     }
 
     std::vector<int>& triangles = BatchFor(ink, area).triangles;
-    for (int i = first + 2; i < static_cast<int>(positions.size()); ++i) triangles.insert(triangles.end(), {first, i - 1, i});
+    for (int i = first + 2; i < static_cast<int>(positions.size()); ++i)
+        triangles.insert(triangles.end(), {first, i - 1, i});
 }
 
 void CanvasMesh::ClipPolygon(int axis, float limit, float side) {
@@ -127,7 +128,8 @@ bool CanvasMesh::MatchesMesh() const {
     for (std::size_t i = 0; i < batches.size(); ++i) {
         if (mesh.Triangles(static_cast<int>(i)) != batches[i].triangles) return false;
     }
-    return mesh.Vertices() == positions && mesh.Normals() == edges && mesh.Uvs() == uvs && mesh.VertexColors() == colors;
+    return mesh.Vertices() == positions && mesh.Normals() == edges && mesh.Uvs() == uvs &&
+           mesh.VertexColors() == colors;
 }
 
 void CanvasMesh::AddDraws(const Matrix4x4& matrix, DrawList& draws, int orderOffset) const {

@@ -55,7 +55,8 @@ GlyphAtlas::GlyphAtlas()
 
 GlyphAtlas::Handle<FT_FaceRec_> GlyphAtlas::Open(const char* path) const {
     FT_Face face = nullptr;
-    if (FT_New_Face(library.get(), path, 0, &face)) throw std::runtime_error(std::string("Cannot open the font ") + path);
+    if (FT_New_Face(library.get(), path, 0, &face))
+        throw std::runtime_error(std::string("Cannot open the font ") + path);
     FT_Set_Pixel_Sizes(face, 0, PixelsPerEm);
     return {face, FT_Done_Face};
 }
