@@ -33,7 +33,8 @@ const ContentTypes::AssetType* ContentTypes::FindAssetAt(std::string_view path) 
     const AssetType* nearest = nullptr;
     for (const AssetType& asset : assets) {
         const std::size_t toBeat = nearest ? nearest->place.size() : 0;
-        if (asset.place.size() > toBeat && path.starts_with(asset.place)) nearest = &asset;
+        const bool matches = path.starts_with(asset.place) || path.ends_with(asset.place);
+        if (matches && asset.place.size() > toBeat) nearest = &asset;
     }
     return nearest;
 }

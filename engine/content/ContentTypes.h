@@ -30,7 +30,7 @@ public:
         Add(std::move(name), []() -> std::unique_ptr<Behaviour> { return std::make_unique<T>(); });
     }
 
-    /// `place` is the folder ("materials/") or the file whose contents are of this type when no other content says so.
+    /// `place` is the folder ("materials/"), ending (".svg") or file that has this type when no other content says so.
     template <class T>
     void AddAsset(std::string name, std::string place = {}) {
         AssetType added{std::move(name), std::move(place), &typeid(T)};

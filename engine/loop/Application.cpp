@@ -1,6 +1,7 @@
 #include "engine/loop/Application.h"
 
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "engine/content/ContentTypes.h"
@@ -16,6 +17,9 @@
 #include "engine/loop/FrameClock.h"
 #include "engine/loop/SceneLoading.h"
 #include "engine/math/Random.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/Window.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/spline/SplineCurve.h"
 
@@ -33,6 +37,7 @@ struct Control {
 
 ContentTypes AuthorableTypes(const ApplicationOptions& options) {
     ContentTypes types;
+    RegisterRenderTypes(types);
     types.AddBehaviour<SplineCurve>("SplineCurve");
     if (options.registerTypes) options.registerTypes(types);
     return types;
@@ -69,10 +74,13 @@ void Leave() {
 }  // namespace
 
 struct Application::State {
-    explicit State(const ApplicationOptions& options) : clock(options.simulatedFrameRate) {}
+    explicit State(const ApplicationOptions& options)
+        : window(options.name, options.width, options.height, options.offscreen), clock(options.simulatedFrameRate) {}
     ~State() { ShutDownModules(); }
 
+    Window window;
     FrameClock clock;
+    int warmedLoadCount = 0;
 };
 
 Application::Application(const ApplicationOptions& options) {
@@ -88,11 +96,22 @@ Application::~Application() {
 }
 
 void Application::Run() {
+    constexpr int MinimizedFrameRate = 4;
+
+    const Window& window = state->window;
     while (!control.quitting) {
-        const PlatformRequests requests = PumpPlatformEvents([](Vector2 point) { return point; });
+        const PlatformRequests requests =
+            PumpPlatformEvents([&](Vector2 point) { return window.ToScreenPoint(point); });
         if (requests.quit) break;
         if (requests.enterBackground) Leave();
 
+        if (window.IsMinimized()) {
+            state->clock.WaitForNextFrame(MinimizedFrameRate);
+            continue;
+        }
+
+        const Vector2 size = window.GameArea().size;
+        Screen::SetSize(RoundToInt(size.x), RoundToInt(size.y));
         Update();
         Draw();
         state->clock.WaitForNextFrame(control.targetFrameRate);
@@ -103,6 +122,7 @@ void Application::Run() {
 void Application::Update() {
     SceneGraph& graph = SceneGraph::Instance();
     const int fixedSteps = state->clock.BeginFrame();
+    Graphics::BeginFrame();
     SceneLoading::CompletePending();
 
     InputQueue::BeginFrame();
@@ -116,7 +136,14 @@ void Application::Update() {
     graph.FinishDestruction();
 }
 
-void Application::Draw() {}
+void Application::Draw() {
+    // The window still shows the last frame of the scene before, with its loading screen.
+    if (std::exchange(state->warmedLoadCount, SceneLoading::LoadCount()) != SceneLoading::LoadCount())
+        Graphics::WarmUp();
+    if (Platform::IsEditor()) SceneGraph::Instance().Run(&Behaviour::OnDrawGizmos);
+    Graphics::DrawFrame();
+    state->window.Present();
+}
 
 bool Application::IsPlaying() { return control.playing; }
 

@@ -20,6 +20,7 @@ public:
 
     /// Authored: the public fields, with `layers` (all by default) and `hiddenLayers` for the mask.
     void Fields(FieldVisitor& field) override;
+    void OnValidate() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/math/Color.h"
 #include "engine/math/Matrix.h"
 
@@ -12,6 +14,17 @@ namespace Debug {
 
 /// Kept for `duration` seconds; 0 is the current frame.
 void DrawLine(Vector3 from, Vector3 to, Color color = Colors::White, float duration = 0);
+
+struct Line {
+    Vector3 from;
+    Vector3 to;
+    Color color;
+    double endTime;
+};
+
+// For the renderer.
+const std::vector<Line>& Lines();
+void ForgetLinesUntil(double time);
 
 }  // namespace Debug
 

@@ -20,7 +20,7 @@ public:
     float width = 1;
 
 private:
-    void Describe(const Camera& camera, Draw& draw) override;
+    void Describe(Draw& draw) override;
 
     Mesh ribbon;
 };

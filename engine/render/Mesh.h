@@ -26,6 +26,9 @@ class Mesh : public Asset {
 public:
     static constexpr int MaxBones = 32;
 
+    /// From (0, 0) to (1, 1) in the x-y plane, facing back.
+    static Mesh UnitQuad();
+
     const std::vector<Vector3>& Vertices() const { return vertices; }
     const std::vector<Vector3>& Normals() const { return normals; }
     const std::vector<Vector2>& Uvs() const { return uvs; }

@@ -20,7 +20,7 @@ public:
     Bounds GetBounds() const override;
 
 private:
-    void Describe(const Camera& camera, Draw& draw) override;
+    void Describe(Draw& draw) override;
     const Mesh* FindMesh() const;
 
     mutable Ref<MeshFilter> filter;

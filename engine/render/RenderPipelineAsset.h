@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/content/Asset.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
@@ -11,18 +9,19 @@ namespace Engine {
 /// How the world is lit and what lies behind it.
 class RenderPipelineAsset final : public Asset {
 public:
-    /// A gradient from the horizon up to `top`, and down to `bottom`. The fog has the horizon's colour.
+    /// A gradient from the horizon up to `top`, and down to `bottom`.
     struct Sky {
         Color top{0.36f, 0.68f, 0.98f};
         Color horizon{0.86f, 0.94f, 1};
         Color bottom{0.86f, 0.94f, 1};
-        /// The sine of the elevation at which the gradient ends.
+        /// The height of the horizon, and of the gradient on either side of it, as sines of the elevation.
+        float level = 0;
         float spread = 0.3f;
 
         void Fields(FieldVisitor& field);
     };
 
-    /// Distances from the camera.
+    /// The distances from the camera between which things fade into the sky.
     struct Fog {
         float start = 400;
         float end = 1000;

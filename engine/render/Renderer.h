@@ -37,7 +37,7 @@ public:
 
 protected:
     /// Sets the mesh, and whatever else differs from a plain mesh at the object's pose. No mesh draws nothing.
-    virtual void Describe(const Camera& camera, Draw& draw) = 0;
+    virtual void Describe(Draw& draw) = 0;
 
 private:
     std::vector<std::shared_ptr<Material>> materials;

@@ -35,13 +35,18 @@ public:
     /// Loads `shaders/<stem>.glsl`: "lit", "unlit" ...
     static std::shared_ptr<Shader> Find(std::string_view stem);
 
-    void Read(std::string_view text) override { source = text; }
+    void Read(std::string_view text) override;
 
-    /// For the renderer. Throws `std::runtime_error` with the compiler's message, the first time; null after that.
+    /// Whether it is made for `Graphics::Blit` and not for a camera.
+    bool DrawsIntoTextures() const { return drawsIntoTextures; }
+
+    /// For the renderer. Null when it does not compile; the compiler's message is logged once.
     Program* GetProgram(unsigned features) const;
 
 private:
     std::string source;
+    unsigned usedFeatures = 0;
+    bool drawsIntoTextures = false;
     mutable std::array<std::unique_ptr<Program>, FeatureMixes> programs;
     mutable bool broken = false;
 };

@@ -23,7 +23,7 @@ public:
     std::vector<Ref<Transform>> bones;
 
 private:
-    void Describe(const Camera& camera, Draw& draw) override;
+    void Describe(Draw& draw) override;
     void UpdatePose() const;
     Bounds PosedBounds() const;
 

@@ -25,10 +25,10 @@ public:
     Vector2 pivot{0.5f, 0.5f};
 
 private:
-    void Describe(const Camera& camera, Draw& draw) override;
+    void Describe(Draw& draw) override;
     Matrix4x4 QuadToWorld() const;
 
-    Mesh quad;
+    Mesh quad = Mesh::UnitQuad();
 };
 
 }  // namespace Engine

@@ -1,0 +1,18 @@
+// Paints a rectangle of a canvas with a tinted texture; without one, with the plain colour.
+// A negative size mirrors the texture along that axis.
+
+varying vec2 uv;
+
+#ifdef VERTEX
+uniform vec2 _CenterUV, _SizeUV;
+
+void main() {
+    uv = vertexUv;
+    gl_Position = TargetToClip(_CenterUV + (vertexUv - 0.5) * _SizeUV);
+}
+#else
+uniform sampler2D _Texture;
+uniform vec4 _Color;
+
+void main() { fragmentColor = textureLod(_Texture, uv, 0.0) * _Color; }
+#endif

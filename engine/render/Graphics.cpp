@@ -1,0 +1,76 @@
+#include "engine/render/Graphics.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Time.h"
+#include "engine/render/Gizmos.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/internal/Device.h"
+
+namespace Engine::Graphics {
+namespace {
+
+std::shared_ptr<RenderPipelineAsset> activePipeline;
+
+std::shared_ptr<Texture> MakeTexture(const Surface& surface, const std::vector<Color32>& pixels) {
+    auto texture = std::make_shared<Texture>(surface.Width(), surface.Height());
+    texture->SetPixels(pixels);
+    return texture;
+}
+
+}  // namespace
+
+int MaxTextureSize() { return Device::Get().maxTextureSize; }
+
+const std::shared_ptr<RenderPipelineAsset>& ActivePipeline() { return activePipeline; }
+
+void SetActivePipeline(std::shared_ptr<RenderPipelineAsset> pipeline) { activePipeline = std::move(pipeline); }
+
+void Blit(const Texture& source, RenderTexture& target, Vector2 scale, Vector2 offset) {
+    if (&source == &target) throw std::invalid_argument("a render texture cannot be copied onto itself");
+    const Surface& surface = target.GetSurface();
+
+    const auto* drawn = dynamic_cast<const RenderTexture*>(&source);
+    if (drawn && drawn->Size() == target.Size() && scale == Vector2{1} && offset == Vector2{}) {
+        surface.BindAsTarget();
+        drawn->GetSurface().CopyToTarget();
+    } else {
+        Device::Get().Copy(source, surface, scale, offset);
+    }
+}
+
+void Blit(RenderTexture& target, const Material& material) { Device::Get().DrawQuad(target.GetSurface(), material); }
+
+std::shared_ptr<Texture> ReadPixels(const RenderTexture& source) {
+    return MakeTexture(source.GetSurface(), source.GetSurface().ReadPixels());
+}
+
+void DrawMesh(std::shared_ptr<const Mesh> mesh, const Matrix4x4& matrix, std::shared_ptr<const Material> material,
+              int layer, int subMesh) {
+    Device::Get().submitted.push_back({std::move(mesh), std::move(material), matrix, layer, subMesh});
+}
+
+void DrawMeshNow(const Mesh& mesh, const Matrix4x4& matrix, const Material& material, int subMesh) {
+    Device::Get().DrawOverFrame({&mesh, &material, matrix, subMesh});
+}
+
+void WarmUp() { Device::Get().WarmUp(); }
+
+std::shared_ptr<Texture> Screenshot() {
+    const Surface& picture = Device::Get().Picture();
+    std::vector<Color32> pixels = picture.ReadPixels();
+    for (Color32& pixel : pixels) pixel.a = UINT8_MAX;
+    return MakeTexture(picture, pixels);
+}
+
+Statistics LastFrameStatistics() { return Device::Get().statistics; }
+
+void BeginFrame() {
+    Device::Get().submitted.clear();
+    Debug::ForgetLinesUntil(Time::Elapsed());
+}
+
+void DrawFrame() { Device::Get().DrawFrame(); }
+
+}  // namespace Engine::Graphics

@@ -1,0 +1,269 @@
+#include "engine/render/internal/Device.h"
+
+#include <numeric>
+#include <stdexcept>
+
+#include "engine/core/Time.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Gizmos.h"
+#include "engine/render/RenderPipelineAsset.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SceneLighting.h"
+#include "engine/render/internal/DrawOrder.h"
+#include "engine/render/internal/ShaderPrelude.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+namespace {
+
+Device* current = nullptr;
+
+std::shared_ptr<Shader> BuiltInShader(std::string_view source) {
+    auto shader = std::make_shared<Shader>();
+    shader->Read(source);
+    return shader;
+}
+
+const RenderPipelineAsset& ActivePipeline() {
+    static const RenderPipelineAsset Default;
+    return Graphics::ActivePipeline() ? *Graphics::ActivePipeline() : Default;
+}
+
+const RenderPipelineAsset& MainPipeline() {
+    const Ref<SceneLighting> lighting = SceneLighting::Current();
+    return lighting && lighting->pipeline ? *lighting->pipeline : ActivePipeline();
+}
+
+Pass CameraPass(const Camera& camera, const RenderPipelineAsset& pipeline) {
+    Pass pass{.viewProjection = camera.Projection() * camera.View()};
+    MaterialPropertyBlock& values = pass.environment;
+    values.SetFloat("_Time", static_cast<float>(Time::Elapsed()));
+    values.SetVector("_CameraPosition", camera.GetTransform().Position());
+    values.SetVector("_SunDirection", Normalized(pipeline.sun.direction));
+    values.SetColor("_SunColor", pipeline.sun.color);
+    values.SetColor("_AmbientAbove", pipeline.ambient.above);
+    values.SetColor("_AmbientBelow", pipeline.ambient.below);
+    values.SetColor("_SkyTop", pipeline.sky.top);
+    values.SetColor("_SkyHorizon", pipeline.sky.horizon);
+    values.SetColor("_SkyBottom", pipeline.sky.bottom);
+    values.SetVector("_SkyGradient", Vector2{pipeline.sky.level, 1 / pipeline.sky.spread});
+    values.SetVector("_FogRange", Vector2{pipeline.fog.start, 1 / (pipeline.fog.end - pipeline.fog.start)});
+    values.SetColor("_ShadowTint", pipeline.shadows.tint);
+    return pass;
+}
+
+Pass ScreenPass() {
+    Pass pass{.viewProjection = TRS({-1, -1, 0}, {}, Vector3{2.0f / Screen::Size(), 0}), .useDepth = false};
+    pass.environment.SetFloat("_Time", static_cast<float>(Time::Elapsed()));
+    return pass;
+}
+
+void Clear(GLbitfield buffers) {
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(buffers);
+}
+
+/// By index, since a drawable may enable or disable others as it collects.
+template <class Visit>
+void ForEachDrawable(Visit visit) {
+    const std::vector<Drawable*>& drawables = Drawable::All();
+    for (std::size_t i = 0; i < drawables.size(); ++i) {  // NOLINT(modernize-loop-convert)
+        Drawable& drawable = *drawables[i];
+        drawable.Guard([&] { visit(drawable); });
+    }
+}
+
+}  // namespace
+
+Device::Device()
+    : quad(Mesh::UnitQuad()),
+      copyMaterial(BuiltInShader(Glsl::Copy)),
+      skyMaterial(BuiltInShader(Glsl::Sky)),
+      lineMaterial(BuiltInShader(Glsl::Lines)),
+      shadowMap(BuiltInShader(Glsl::Depth)) {
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
+    glDisable(GL_DITHER);
+    shadowMap.End();
+    skyMaterial.twoSided = true;
+    lineMaterial.blend = BlendMode::Alpha;
+    lineMaterial.depthTest = false;
+    current = this;
+}
+
+Device::~Device() { current = nullptr; }
+
+Device& Device::Get() {
+    if (!current) throw std::logic_error("drawing needs an open window");
+    return *current;
+}
+
+void Device::DrawFrame() {
+    FitToScreen();
+    statistics = {};
+    if (const Ref<Camera> camera = Camera::Main()) {
+        DrawMainCamera(*camera);
+        for (const Ref<Camera>& overlay : camera->stack) {
+            if (overlay && overlay->IsActiveAndEnabled()) DrawOverlayCamera(*overlay);
+        }
+        frame->Resolve();
+    } else {
+        frame->picture.BindAsTarget();
+        Clear(GL_COLOR_BUFFER_BIT);
+    }
+    DrawScreen();
+}
+
+void Device::FitToScreen() {
+    if (!frame || !frame->picture.HasSize(Screen::Width(), Screen::Height())) {
+        frame.emplace(Screen::Width(), Screen::Height());
+    }
+}
+
+const Surface& Device::Picture() {
+    if (!frame) FitToScreen();
+    return frame->picture;
+}
+
+void Device::Collect(const Camera& camera) {
+    draws.clear();
+    ForEachDrawable([&](Drawable& drawable) {
+        if (Layers::Contains(camera.cullingMask, drawable.GetSceneObject().layer)) drawable.CollectDraws(camera, draws);
+    });
+    for (const SubmittedMesh& one : submitted) {
+        if (!Layers::Contains(camera.cullingMask, one.layer)) continue;
+        draws.push_back({one.mesh.get(), one.material.get(), one.matrix, one.subMesh});
+        draws.back().castShadows = true;
+    }
+}
+
+void Device::DrawMainCamera(const Camera& camera) {
+    const RenderPipelineAsset& pipeline = MainPipeline();
+    Collect(camera);
+    const DrawOrder order{draws};
+
+    Pass pass = CameraPass(camera, pipeline);
+    if (pipeline.shadows.distance > 0) {
+        const Pass sun = shadowMap.Begin(camera, pipeline);
+        statistics.shadowTriangles = sun.Run(order.ShadowCasters(FrustumOf(sun.viewProjection))).triangles;
+        pass.worldToShadow = sun.viewProjection;
+        pass.hasShadows = true;
+    }
+
+    frame->BindSamples();
+    Clear(GL_DEPTH_BUFFER_BIT);  // the sky covers whatever nothing else does
+    Run(pass, order.Opaque(camera));
+    DrawSky(camera, pass);
+    Run(pass, order.Blended(camera));
+    DrawDebugLines(pass);
+}
+
+void Device::DrawOverlayCamera(const Camera& camera) {
+    Collect(camera);
+    const DrawOrder order{draws};
+    const Pass pass = CameraPass(camera, ActivePipeline());
+    Clear(GL_DEPTH_BUFFER_BIT);
+    Run(pass, order.Opaque(camera));
+    Run(pass, order.Blended(camera));
+}
+
+void Device::DrawSky(const Camera& camera, const Pass& pass) const {
+    const Quaternion rotation = camera.GetTransform().Rotation();
+    const Vector2 half = camera.HalfExtents();
+    pass.Run({&quad, &skyMaterial, TRS(rotation * Vector3{-half, 1}, rotation, Vector3{half * 2.0f, 1})});
+}
+
+void Device::DrawDebugLines(Pass pass) {
+    if (Debug::Lines().empty()) return;
+
+    std::vector<Vector3> points;
+    std::vector<Color> colors;
+    for (const Debug::Line& line : Debug::Lines()) {
+        points.insert(points.end(), {line.from, line.to});
+        colors.insert(colors.end(), 2, line.color);
+    }
+    std::vector<int> indices(points.size());
+    std::iota(indices.begin(), indices.end(), 0);
+    while (indices.size() % 3 != 0) indices.insert(indices.end(), {0, 0});  // a mesh counts in threes
+
+    lines.SetVertices(points);
+    lines.SetVertexColors(colors);
+    lines.SetTriangles(indices);
+    pass.primitive = GL_LINES;
+    pass.Run({&lines, &lineMaterial});
+}
+
+void Device::DrawScreen() {
+    draws.clear();
+    ForEachDrawable([&](Drawable& drawable) { drawable.CollectScreenDraws(draws); });
+    Run(ScreenPass(), DrawOrder{draws}.BySortingOrder());
+}
+
+void Device::Run(const Pass& pass, std::span<const Draw* const> ordered) {
+    const Graphics::Statistics drawn = pass.Run(ordered);
+    statistics.drawCalls += drawn.drawCalls;
+    statistics.triangles += drawn.triangles;
+}
+
+void Device::DrawOverFrame(const Draw& draw) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    Pass pass = CameraPass(*camera, MainPipeline());
+    Picture().BindAsTarget();
+    pass.Run(draw);
+}
+
+// A software driver compiles a shader anew for each kind of target, blending and texture that it meets. So everything
+// is drawn once as it will be, wherever it stands.
+void Device::WarmUp() {
+    FitToScreen();
+    if (const Ref<Camera> camera = Camera::Main()) WarmScene(*camera);
+    WarmBlits();
+    glFinish();
+}
+
+void Device::WarmScene(const Camera& camera) {
+    Collect(camera);
+    for (const Material* material : Material::All()) {
+        if (!material->GetShader().DrawsIntoTextures()) draws.push_back({&quad, material});
+    }
+    const DrawOrder::Draws everything = DrawOrder{draws}.BySortingOrder();
+
+    Pass pass = CameraPass(camera, MainPipeline());
+    pass.hasShadows = MainPipeline().shadows.distance > 0;
+    if (pass.hasShadows) shadowMap.Begin(camera, MainPipeline()).Run(everything);
+    frame->BindSamples();
+    glViewport(0, 0, 1, 1);
+    pass.Run(everything);
+}
+
+void Device::WarmBlits() {
+    const Surface target{1, 1};
+    const RenderTexture drawn{1, 1};
+    Texture picture;
+    picture.Read(R"(<svg width="2" height="2"/>)");
+
+    for (const Texture* source : std::initializer_list<const Texture*>{&drawn, &picture}) {
+        Copy(*source, target, {1, 1}, {});
+    }
+    for (const Material* material : std::vector(Material::All())) {
+        if (material->GetShader().DrawsIntoTextures()) DrawQuad(target, *material);
+    }
+}
+
+void Device::Copy(const Texture& source, const Surface& target, Vector2 scale, Vector2 offset) {
+    copyMaterial.SetMainTextureScale(scale);
+    copyMaterial.SetVector("_MainTexOffset", offset);
+    target.BindAsTarget();
+    Pass{.useDepth = false}.Run({.mesh = &quad, .material = &copyMaterial, .texture = &source});
+}
+
+void Device::DrawQuad(const Surface& target, const Material& material) const {
+    Material blended{material};
+    blended.blend = BlendMode::Alpha;
+    target.BindAsTarget();
+    Pass{.useDepth = false}.Run({&quad, &blended});
+}
+
+}  // namespace Engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/internal/FrameTarget.h"
+#include "engine/render/internal/Pass.h"
+#include "engine/render/internal/ShadowMap.h"
+
+namespace Engine {
+
+class DrawOrder;
+class RenderTexture;
+
+/// Draws the frames, and holds what that needs for as long as the window is open.
+class Device {
+public:
+    struct SubmittedMesh {
+        std::shared_ptr<const Mesh> mesh;
+        std::shared_ptr<const Material> material;
+        Matrix4x4 matrix;
+        int layer;
+        int subMesh;
+    };
+
+    Device();
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+    ~Device();
+
+    /// Throws when no window is open.
+    static Device& Get();
+
+    void DrawFrame();
+    void DrawOverFrame(const Draw& draw);
+    void WarmUp();
+    /// The last frame, or an empty one of the screen's size.
+    const Surface& Picture();
+
+    void Copy(const Texture& source, const Surface& target, Vector2 scale, Vector2 offset);
+    void DrawQuad(const Surface& target, const Material& material) const;
+
+    std::vector<SubmittedMesh> submitted;
+    Graphics::Statistics statistics;
+    int maxTextureSize = 0;
+
+private:
+    void FitToScreen();
+    void Collect(const Camera& camera);
+    void DrawMainCamera(const Camera& camera);
+    void DrawOverlayCamera(const Camera& camera);
+    void DrawSky(const Camera& camera, const Pass& pass) const;
+    void DrawDebugLines(Pass pass);
+    void DrawScreen();
+    void Run(const Pass& pass, std::span<const Draw* const> ordered);
+    void WarmScene(const Camera& camera);
+    void WarmBlits();
+
+    Mesh quad;
+    Mesh lines;
+    Material copyMaterial;
+    Material skyMaterial;
+    Material lineMaterial;
+    ShadowMap shadowMap;
+    std::optional<FrameTarget> frame;
+    DrawList draws;
+};
+
+}  // namespace Engine

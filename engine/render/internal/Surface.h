@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/Texture.h"
+#include "engine/render/internal/GlObject.h"
+
+namespace Engine {
+
+/// A texture with a framebuffer that draws into it. Making one leaves the bound framebuffer as it was.
+class Surface {
+public:
+    Surface(int width, int height, GLenum format = GL_RGBA8);
+
+    /// A transparent colour surface, made of a recycled one where that fits.
+    static std::unique_ptr<Surface> Acquire(int width, int height);
+    static void Recycle(std::unique_ptr<Surface> surface);
+
+    bool IsAlive() const { return texture.IsAlive(); }
+    bool HasSize(int otherWidth, int otherHeight) const { return width == otherWidth && height == otherHeight; }
+    int Width() const { return width; }
+    int Height() const { return height; }
+
+    void BindAsTarget() const;
+    void BindAsTexture() const { glBindTexture(GL_TEXTURE_2D, texture.Name()); }
+    /// Copies it, pixel for pixel, to a place in the bound target.
+    void CopyToTarget(int x = 0, int y = 0) const;
+    /// Takes the pixels of another framebuffer of its size, and becomes the target.
+    void CopyFrom(const GlObject& source) const;
+    std::vector<Color32> ReadPixels() const;
+
+private:
+    int width;
+    int height;
+    GlObject texture{GlObject::Kind::Texture};
+    GlObject framebuffer{GlObject::Kind::Framebuffer};
+};
+
+}  // namespace Engine
