@@ -6,6 +6,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Platform.h"
 #include "game/GameTypes.h"
+#include "game/shell/Shell.h"
 
 namespace BroltGame::Launch {
 namespace {
@@ -29,7 +30,10 @@ void ReadSize(const std::string& text, Engine::ApplicationOptions& options) {
 }  // namespace
 
 Engine::ApplicationOptions DefaultOptions() {
-    return {.name = "Pennant", .contentDir = FindContent(), .registerTypes = RegisterGameTypes};
+    return {.name = "Pennant",
+            .contentDir = FindContent(),
+            .registerTypes = RegisterGameTypes,
+            .onStart = Game::StartShell};
 }
 
 void AddOptions(CLI::App& commandLine, Engine::ApplicationOptions& options) {

@@ -88,6 +88,7 @@ Application::Application(const ApplicationOptions& options) {
     state = std::make_unique<State>(options);
     StartModules(options);
     control.playing = true;
+    if (options.onStart) options.onStart();
 }
 
 Application::~Application() {

@@ -22,6 +22,8 @@ struct ApplicationOptions {
 
     /// Adds the program's authorable types to the engine's own.
     std::function<void(ContentTypes&)> registerTypes;
+    /// Starts the program's own services, once the engine's are up.
+    std::function<void()> onStart;
 };
 
 /// Starts the engine's modules, runs the frame and shuts them down. There is one at a time; the next starts afresh.

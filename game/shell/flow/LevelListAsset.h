@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/content/Asset.h"
+#include "engine/content/FieldVisitor.h"
+#include "framework/objects/SceneReference.h"
+
+class LevelListAsset final : public Engine::Asset {
+public:
+    /// Entry n is the scene of level n.
+    std::vector<BroltLib::Utils::SceneReference> levels;
+
+    void Fields(Engine::FieldVisitor& field) override { field("levels", levels); }
+};
