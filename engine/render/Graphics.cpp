@@ -13,8 +13,8 @@ namespace {
 
 std::shared_ptr<RenderPipelineAsset> activePipeline;
 
-std::shared_ptr<Texture> MakeTexture(const Surface& surface, const std::vector<Color32>& pixels) {
-    auto texture = std::make_shared<Texture>(surface.Width(), surface.Height());
+std::shared_ptr<Texture> MakeTexture(const TextureTarget& storage, const std::vector<Color32>& pixels) {
+    auto texture = std::make_shared<Texture>(storage.Width(), storage.Height());
     texture->SetPixels(pixels);
     return texture;
 }
@@ -29,21 +29,21 @@ void SetActivePipeline(std::shared_ptr<RenderPipelineAsset> pipeline) { activePi
 
 void Blit(const Texture& source, RenderTexture& target, Vector2 scale, Vector2 offset) {
     if (&source == &target) throw std::invalid_argument("a render texture cannot be copied onto itself");
-    const Surface& surface = target.GetSurface();
+    const TextureTarget& storage = target.GetTarget();
 
     const auto* drawn = dynamic_cast<const RenderTexture*>(&source);
     if (drawn && drawn->Size() == target.Size() && scale == Vector2{1} && offset == Vector2{}) {
-        surface.BindAsTarget();
-        drawn->GetSurface().CopyToTarget();
+        storage.BindAsTarget();
+        drawn->GetTarget().CopyToTarget();
     } else {
-        Device::Get().Copy(source, surface, scale, offset);
+        Device::Get().Copy(source, storage, scale, offset);
     }
 }
 
-void Blit(RenderTexture& target, const Material& material) { Device::Get().DrawQuad(target.GetSurface(), material); }
+void Blit(RenderTexture& target, const Material& material) { Device::Get().DrawQuad(target.GetTarget(), material); }
 
 std::shared_ptr<Texture> ReadPixels(const RenderTexture& source) {
-    return MakeTexture(source.GetSurface(), source.GetSurface().ReadPixels());
+    return MakeTexture(source.GetTarget(), source.GetTarget().ReadPixels());
 }
 
 void DrawMesh(std::shared_ptr<const Mesh> mesh, const Matrix4x4& matrix, std::shared_ptr<const Material> material,
@@ -58,7 +58,7 @@ void DrawMeshNow(const Mesh& mesh, const Matrix4x4& matrix, const Material& mate
 void WarmUp() { Device::Get().WarmUp(); }
 
 std::shared_ptr<Texture> Screenshot() {
-    const Surface& picture = Device::Get().Picture();
+    const TextureTarget& picture = Device::Get().Picture();
     std::vector<Color32> pixels = picture.ReadPixels();
     for (Color32& pixel : pixels) pixel.a = UINT8_MAX;
     return MakeTexture(picture, pixels);

@@ -1,6 +1,6 @@
 #include "engine/render/RenderTexture.h"
 
-#include "engine/render/internal/Surface.h"
+#include "engine/render/internal/TextureTarget.h"
 
 namespace Engine {
 
@@ -12,13 +12,13 @@ std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height
     return std::make_shared<RenderTexture>(width, height);
 }
 
-void RenderTexture::Release() { Surface::Recycle(std::move(surface)); }
+void RenderTexture::Release() { TextureTarget::Recycle(std::move(target)); }
 
-void RenderTexture::Bind() const { GetSurface().BindAsTexture(); }
+void RenderTexture::Bind() const { GetTarget().BindAsTexture(); }
 
-const Surface& RenderTexture::GetSurface() const {
-    if (!surface || !surface->IsAlive()) surface = Surface::Acquire(width, height);
-    return *surface;
+const TextureTarget& RenderTexture::GetTarget() const {
+    if (!target || !target->IsAlive()) target = TextureTarget::Acquire(width, height);
+    return *target;
 }
 
 }  // namespace Engine

@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-class Surface;
+class TextureTarget;
 
 /// A picture on the device that can be drawn into: plain 8-bit RGBA without gamma, depth or mipmaps. It starts
 /// transparent.
@@ -21,14 +21,14 @@ public:
     /// Gives up the picture without waiting for the last holder. A later use starts transparent again.
     void Release();
     /// Whether it holds memory: from its first use to its release.
-    bool IsCreated() const { return surface != nullptr; }
+    bool IsCreated() const { return target != nullptr; }
 
     // For the renderer.
     void Bind() const override;
-    const Surface& GetSurface() const;
+    const TextureTarget& GetTarget() const;
 
 private:
-    mutable std::unique_ptr<Surface> surface;
+    mutable std::unique_ptr<TextureTarget> target;
 };
 
 }  // namespace Engine

@@ -131,7 +131,7 @@ bool Window::IsMinimized() const { return (SDL_GetWindowFlags(native->window.get
 void Window::Present() {
     constexpr Color Surround{0.15f, 0.2f, 0.29f};
 
-    const Surface& picture = native->device->Picture();
+    const TextureTarget& picture = native->device->Picture();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (Vector2{picture.Width(), picture.Height()} != native->PixelSize()) {
         glClearColor(Surround.r, Surround.g, Surround.b, Surround.a);

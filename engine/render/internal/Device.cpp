@@ -121,7 +121,7 @@ void Device::FitToScreen() {
     }
 }
 
-const Surface& Device::Picture() {
+const TextureTarget& Device::Picture() {
     if (!frame) FitToScreen();
     return frame->picture;
 }
@@ -239,7 +239,7 @@ void Device::WarmScene(const Camera& camera) {
 }
 
 void Device::WarmBlits() {
-    const Surface target{1, 1};
+    const TextureTarget target{1, 1};
     const RenderTexture drawn{1, 1};
     Texture picture;
     picture.Read(R"(<svg width="2" height="2"/>)");
@@ -252,14 +252,14 @@ void Device::WarmBlits() {
     }
 }
 
-void Device::Copy(const Texture& source, const Surface& target, Vector2 scale, Vector2 offset) {
+void Device::Copy(const Texture& source, const TextureTarget& target, Vector2 scale, Vector2 offset) {
     copyMaterial.SetMainTextureScale(scale);
     copyMaterial.SetVector("_MainTexOffset", offset);
     target.BindAsTarget();
     Pass{.useDepth = false}.Run({.mesh = &quad, .material = &copyMaterial, .texture = &source});
 }
 
-void Device::DrawQuad(const Surface& target, const Material& material) const {
+void Device::DrawQuad(const TextureTarget& target, const Material& material) const {
     Material blended{material};
     blended.blend = BlendMode::Alpha;
     target.BindAsTarget();

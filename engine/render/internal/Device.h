@@ -38,10 +38,10 @@ public:
     void DrawOverFrame(const Draw& draw);
     void WarmUp();
     /// The last frame, or an empty one of the screen's size.
-    const Surface& Picture();
+    const TextureTarget& Picture();
 
-    void Copy(const Texture& source, const Surface& target, Vector2 scale, Vector2 offset);
-    void DrawQuad(const Surface& target, const Material& material) const;
+    void Copy(const Texture& source, const TextureTarget& target, Vector2 scale, Vector2 offset);
+    void DrawQuad(const TextureTarget& target, const Material& material) const;
 
     std::vector<SubmittedMesh> submitted;
     Graphics::Statistics statistics;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/internal/Surface.h"
+#include "engine/render/internal/TextureTarget.h"
 
 namespace Engine {
 
@@ -13,7 +13,7 @@ public:
     /// Averages the samples into the picture, which becomes the target.
     void Resolve() const { picture.CopyFrom(framebuffer); }
 
-    const Surface picture;
+    const TextureTarget picture;
 
 private:
     GlObject framebuffer{GlObject::Kind::Framebuffer};

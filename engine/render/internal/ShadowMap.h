@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/math/Matrix.h"
-#include "engine/render/internal/Surface.h"
+#include "engine/render/internal/TextureTarget.h"
 
 namespace Engine {
 
@@ -24,7 +24,7 @@ public:
 
 private:
     std::shared_ptr<Shader> depthShader;
-    Surface depths;
+    TextureTarget depths;
 };
 
 }  // namespace Engine

@@ -9,13 +9,13 @@
 namespace Engine {
 
 /// A texture with a framebuffer that draws into it. Making one leaves the bound framebuffer as it was.
-class Surface {
+class TextureTarget {
 public:
-    Surface(int width, int height, GLenum format = GL_RGBA8);
+    TextureTarget(int width, int height, GLenum format = GL_RGBA8);
 
-    /// A transparent colour surface, made of a recycled one where that fits.
-    static std::unique_ptr<Surface> Acquire(int width, int height);
-    static void Recycle(std::unique_ptr<Surface> surface);
+    /// A transparent colour target, made of a recycled one where that fits.
+    static std::unique_ptr<TextureTarget> Acquire(int width, int height);
+    static void Recycle(std::unique_ptr<TextureTarget> target);
 
     bool IsAlive() const { return texture.IsAlive(); }
     bool HasSize(int otherWidth, int otherHeight) const { return width == otherWidth && height == otherHeight; }

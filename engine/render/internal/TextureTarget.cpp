@@ -1,4 +1,4 @@
-#include "engine/render/internal/Surface.h"
+#include "engine/render/internal/TextureTarget.h"
 
 #include <algorithm>
 
@@ -8,19 +8,19 @@ namespace {
 /// Room for two large pictures and a few small ones. Fresh memory is slow to touch, but idle memory is not free either.
 constexpr int IdlePixelBudget = 4'500'000;
 
-std::vector<std::unique_ptr<Surface>>& IdleSurfaces() {
+std::vector<std::unique_ptr<TextureTarget>>& IdleTargets() {
     // Never destroyed: render textures in other statics may still be released at exit.
-    static auto& surfaces = *new std::vector<std::unique_ptr<Surface>>;
-    return surfaces;
+    static auto& targets = *new std::vector<std::unique_ptr<TextureTarget>>;
+    return targets;
 }
 
 int IdlePixels() {
     int pixels = 0;
-    for (const auto& surface : IdleSurfaces()) pixels += surface->Width() * surface->Height();
+    for (const auto& target : IdleTargets()) pixels += target->Width() * target->Height();
     return pixels;
 }
 
-/// A surface may be made in the middle of a pass, when a texture is first sampled.
+/// A target may be made in the middle of a pass, when a texture is first sampled.
 class KeptTarget {
 public:
     KeptTarget() { glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target); }
@@ -32,7 +32,7 @@ private:
 
 }  // namespace
 
-Surface::Surface(int width, int height, GLenum format) : width(width), height(height) {
+TextureTarget::TextureTarget(int width, int height, GLenum format) : width(width), height(height) {
     BindAsTexture();
     glTexStorage2D(GL_TEXTURE_2D, 1, format, width, height);
     SetSampling(GL_CLAMP_TO_EDGE, false);
@@ -43,50 +43,50 @@ Surface::Surface(int width, int height, GLenum format) : width(width), height(he
     glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture.Name(), 0);
 }
 
-std::unique_ptr<Surface> Surface::Acquire(int width, int height) {
-    auto& idle = IdleSurfaces();
-    std::erase_if(idle, [](const auto& surface) { return !surface->IsAlive(); });
+std::unique_ptr<TextureTarget> TextureTarget::Acquire(int width, int height) {
+    auto& idle = IdleTargets();
+    std::erase_if(idle, [](const auto& target) { return !target->IsAlive(); });
 
-    std::unique_ptr<Surface> surface;
+    std::unique_ptr<TextureTarget> target;
     const auto fitting = std::ranges::find_if(idle, [&](const auto& one) { return one->HasSize(width, height); });
     if (fitting == idle.end()) {
-        surface = std::make_unique<Surface>(width, height);
+        target = std::make_unique<TextureTarget>(width, height);
     } else {
-        surface = std::move(*fitting);
+        target = std::move(*fitting);
         idle.erase(fitting);
     }
 
     const KeptTarget kept;
-    glBindFramebuffer(GL_FRAMEBUFFER, surface->framebuffer.Name());
+    glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer.Name());
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
-    return surface;
+    return target;
 }
 
-void Surface::Recycle(std::unique_ptr<Surface> surface) {
-    if (!surface || !surface->IsAlive()) return;
-    auto& idle = IdleSurfaces();
-    idle.push_back(std::move(surface));
+void TextureTarget::Recycle(std::unique_ptr<TextureTarget> target) {
+    if (!target || !target->IsAlive()) return;
+    auto& idle = IdleTargets();
+    idle.push_back(std::move(target));
     while (IdlePixels() > IdlePixelBudget) idle.erase(idle.begin());
 }
 
-void Surface::BindAsTarget() const {
+void TextureTarget::BindAsTarget() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
     glViewport(0, 0, width, height);
 }
 
-void Surface::CopyToTarget(int x, int y) const {
+void TextureTarget::CopyToTarget(int x, int y) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
     glBlitFramebuffer(0, 0, width, height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-void Surface::CopyFrom(const GlObject& source) const {
+void TextureTarget::CopyFrom(const GlObject& source) const {
     BindAsTarget();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source.Name());
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-std::vector<Color32> Surface::ReadPixels() const {
+std::vector<Color32> TextureTarget::ReadPixels() const {
     std::vector<Color32> pixels(static_cast<std::size_t>(width) * height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
