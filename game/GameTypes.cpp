@@ -1,6 +1,8 @@
 #include "game/GameTypes.h"
 
 #include "framework/FrameworkTypes.h"
+#include "game/screens/console/ConsoleTypes.h"
+#include "game/screens/selection/SelectionTypes.h"
 #include "game/shell/Shell.h"
 
 namespace BroltGame {
@@ -8,6 +10,8 @@ namespace BroltGame {
 void RegisterGameTypes(Engine::ContentTypes& types) {
     BroltLib::RegisterFrameworkTypes(types);
     Game::RegisterShellTypes(types);
+    DeveloperWindow::RegisterConsoleTypes(types);
+    LevelSelection::RegisterSelectionTypes(types);
 }
 
 }  // namespace BroltGame
