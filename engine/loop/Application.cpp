@@ -22,6 +22,8 @@
 #include "engine/render/Window.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/spline/SplineCurve.h"
+#include "engine/ui/UI.h"
+#include "engine/ui/UITypes.h"
 
 namespace Engine {
 namespace {
@@ -38,6 +40,7 @@ struct Control {
 ContentTypes AuthorableTypes(const ApplicationOptions& options) {
     ContentTypes types;
     RegisterRenderTypes(types);
+    RegisterUITypes(types);
     types.AddBehaviour<SplineCurve>("SplineCurve");
     if (options.registerTypes) options.registerTypes(types);
     return types;
@@ -58,6 +61,7 @@ void StartModules(const ApplicationOptions& options) {
 
 void ShutDownModules() {
     SceneGraph::Instance().Clear();
+    UI::Shutdown();
     Resources::Close();
 }
 
@@ -127,6 +131,7 @@ void Application::Update() {
     SceneLoading::CompletePending();
 
     InputQueue::BeginFrame();
+    UI::BeginFrame();
     graph.RunStarts();
     for (int step = 0; step < fixedSteps; ++step) {
         graph.Run(&Behaviour::FixedUpdate);
@@ -135,6 +140,7 @@ void Application::Update() {
     graph.RunRoutines();
     graph.Run(&Behaviour::LateUpdate);
     graph.FinishDestruction();
+    UI::EndFrame();
 }
 
 void Application::Draw() {
@@ -142,6 +148,7 @@ void Application::Draw() {
     if (std::exchange(state->warmedLoadCount, SceneLoading::LoadCount()) != SceneLoading::LoadCount())
         Graphics::WarmUp();
     if (Platform::IsEditor()) SceneGraph::Instance().Run(&Behaviour::OnDrawGizmos);
+    SceneGraph::Instance().Run(&Behaviour::OnGUI);
     Graphics::DrawFrame();
     state->window.Present();
 }

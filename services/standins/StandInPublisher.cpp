@@ -4,7 +4,6 @@
 
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
-#include "engine/loop/Application.h"
 #include "engine/scene/Scene.h"
 #include "services/standins/CallNextFrame.h"
 #include "services/standins/PlaceholderCard.h"
@@ -26,12 +25,11 @@ void PlayAdvert(PlaceholderCard::Notice advert) {
 }  // namespace
 
 void StandInPublisher::ShowBanner() {
-    // A screen that hid the banner asks for it again as it goes, also when the whole game is closing.
-    if (!banner && Application::IsPlaying()) {
+    if (!banner) {
         banner = Scene::Instantiate(*Resources::LoadTemplate("PlaceholderBanner"));
         Scene::KeepAcrossLoads(*banner);
     }
-    if (banner) banner->SetActive(true);
+    banner->SetActive(true);
 }
 
 void StandInPublisher::HideBanner() {

@@ -57,6 +57,11 @@ bool CharacterManager::IsUnlocked(const std::string& characterId) const {
 
 bool CharacterManager::AllUnlocked() const { return UnlockedCharacters().size() == characterList->characters.size(); }
 
+std::vector<CharacterList::Character> CharacterManager::LockedAmong(std::vector<CharacterList::Character> tier) const {
+    std::erase_if(tier, [this](const CharacterList::Character& character) { return IsUnlocked(character.id); });
+    return tier;
+}
+
 void CharacterManager::UnlockCharacter(const std::string& characterId) {
     if (IsUnlocked(characterId)) return Log::Warning("unlock attempt to already unlocked character");
     UnlockedCharacters().push_back(characterId);

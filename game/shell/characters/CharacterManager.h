@@ -44,6 +44,8 @@ public:
     // Not static, as the starting character is unlocked only once the manager exists.
     bool IsUnlocked(const std::string& characterId) const;
     bool AllUnlocked() const;
+    /// Those of a tier that are not unlocked, in its order.
+    std::vector<CharacterList::Character> LockedAmong(std::vector<CharacterList::Character> tier) const;
     void UnlockCharacter(const std::string& characterId);
     void UnlockAll();
 
