@@ -1,17 +1,21 @@
 #include "game/GameTypes.h"
 
+#include "ecs/selftest/TestController.h"
 #include "framework/FrameworkTypes.h"
+#include "game/screens/ScreenTypes.h"
 #include "game/screens/console/ConsoleTypes.h"
 #include "game/screens/selection/SelectionTypes.h"
-#include "game/screens/ScreenTypes.h"
 #include "game/shell/Shell.h"
+#include "scene/SceneTypes.h"
 #include "services/ServiceTypes.h"
 
 namespace BroltGame {
 
 void RegisterGameTypes(Engine::ContentTypes& types) {
     Services::RegisterServiceTypes(types);
+    RegisterSelfTestTypes(types);
     BroltLib::RegisterFrameworkTypes(types);
+    Brolt::BroltEcsSceneIntegration::RegisterSceneTypes(types);
     Game::RegisterShellTypes(types);
     DeveloperWindow::RegisterConsoleTypes(types);
     LevelSelection::RegisterSelectionTypes(types);
