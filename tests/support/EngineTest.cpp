@@ -6,7 +6,9 @@
 #include "engine/content/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/loop/SceneLoading.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UI.h"
 
 namespace Testing {
 
@@ -51,6 +53,12 @@ void EngineTest::StepAndDraw() {
 }
 
 void EngineTest::Tap(Vector2 position) { Drag(position, position, 0); }
+
+void EngineTest::TapOn(const std::string& name) {
+    const RectTransform* rect = Named(name).GetTransform().AsRect();
+    if (!rect) throw std::invalid_argument(name + " is no UI object");
+    Tap(UI::LocalPointToScreenPoint(*rect, rect->GetRect().Center()));
+}
 
 void EngineTest::Drag(Vector2 from, Vector2 to, int frames) {
     InputQueue::PressPointer(from);

@@ -37,6 +37,8 @@ protected:
 
     /// A frame with the pointer down, then one with it up. Positions are pixels from the bottom left.
     void Tap(Engine::Vector2 position);
+    /// Taps the screen where the middle of that UI object is, whatever lies there.
+    void TapOn(const std::string& name);
     /// Presses, moves evenly over so many frames, and releases.
     void Drag(Engine::Vector2 from, Engine::Vector2 to, int frames = 10);
 
