@@ -1,10 +1,7 @@
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
@@ -27,6 +24,7 @@ struct AnimatorStateInfo {
 
 /// Plays a controller's clips on its own object and on those below it, after every `Update` and before `LateUpdate`.
 /// Clips move their targets relative to where these stood when the animator first posed them.
+/// The behaviours beside it then get `OnAnimatorIK` for each layer.
 /// A disabled animator leaves them as they are. An unknown state, layer or parameter throws.
 class Animator final : public Behaviour {
 public:
@@ -66,33 +64,27 @@ public:
     /// The first object of that name below the animator, or null.
     Ref<Transform> FindBone(std::string_view name) const;
 
-    /// While `owner` lives, `callback` gets each layer's index after every posing, and may correct the bones.
-    void AddIkCallback(Ref<Object> owner, std::function<void(int layer)> callback);
-
-    /// Lets time pass and poses the targets. The frame loop calls it.
-    void Advance(float deltaTime);
+    /// Lets time pass for all enabled animators. The frame loop calls it.
+    static void AdvanceAll(float deltaTime);
 
     void Fields(FieldVisitor& field) override;
+    void OnValidate() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    struct IkCallback {
-        Ref<Object> owner;
-        std::function<void(int)> call;
-    };
-
     std::vector<AnimationLayerPlayer>& Layers();
     AnimationLayerPlayer& Layer(int layer);
     AnimationLayerPlayer& LayerOfState(int state, int layer);
     float& ParameterValue(int parameter);
-    void Pose();
+    void Advance(float deltaTime, bool seen);
     void RunIkPass();
 
+    /// The controller that the layers point into.
+    std::shared_ptr<const AnimatorController> playing;
     std::vector<AnimationLayerPlayer> layers;
-    std::unordered_map<int, float> parameters;
+    std::vector<float> parameters;
     std::unique_ptr<AnimationRig> rig;
-    std::vector<IkCallback> ikCallbacks;
 };
 
 }  // namespace Engine

@@ -31,11 +31,13 @@ public:
     }
 
     /// `place` is the folder ("materials/"), ending (".svg") or file that has this type when no other content says so.
-    template <class T>
+    /// `Made` is the kind of T that content describes, where T cannot describe itself.
+    template <class T, class Made = T>
     void AddAsset(std::string name, std::string place = {}) {
         AssetType added{std::move(name), std::move(place), &typeid(T)};
         added.includes = [](const Asset& asset) { return dynamic_cast<const T*>(&asset) != nullptr; };
-        if constexpr (!std::is_abstract_v<T>) added.make = [] { return std::shared_ptr<Asset>(std::make_shared<T>()); };
+        if constexpr (!std::is_abstract_v<Made>)
+            added.make = [] { return std::shared_ptr<Asset>(std::make_shared<Made>()); };
         Add(std::move(added));
     }
 

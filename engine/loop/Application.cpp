@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/animation/AnimationTypes.h"
+#include "engine/animation/Animator.h"
 #include "engine/content/ContentTypes.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Files.h"
@@ -17,10 +19,12 @@
 #include "engine/loop/FrameClock.h"
 #include "engine/loop/SceneLoading.h"
 #include "engine/math/Random.h"
+#include "engine/particles/ParticleTypes.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Window.h"
 #include "engine/scene/SceneGraph.h"
+#include "engine/shapes/ShapeTypes.h"
 #include "engine/spline/SplineCurve.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UITypes.h"
@@ -41,6 +45,9 @@ ContentTypes AuthorableTypes(const ApplicationOptions& options) {
     ContentTypes types;
     RegisterRenderTypes(types);
     RegisterUITypes(types);
+    RegisterShapeTypes(types);
+    RegisterAnimationTypes(types);
+    RegisterParticleTypes(types);
     types.AddBehaviour<SplineCurve>("SplineCurve");
     if (options.registerTypes) options.registerTypes(types);
     return types;
@@ -138,6 +145,7 @@ void Application::Update() {
     }
     graph.Run(&Behaviour::Update);
     graph.RunRoutines();
+    Animator::AdvanceAll(Time::DeltaTime());
     graph.Run(&Behaviour::LateUpdate);
     graph.FinishDestruction();
     UI::EndFrame();

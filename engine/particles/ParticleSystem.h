@@ -1,23 +1,19 @@
 #pragma once
 
+#include <array>
 #include <memory>
-#include <random>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Color.h"
-#include "engine/math/Quaternion.h"
-#include "engine/math/Vector2.h"
-#include "engine/math/Vector3.h"
-#include "engine/scene/Behaviour.h"
+#include "engine/render/Drawable.h"
 
 namespace Engine {
-
-class Material;
 
 /// Gives off small flat shapes that fly, fall and fade. It starts afresh whenever it is enabled, and gives off its
 /// first particles only at the end of that frame, so that it can still be placed and coloured.
 /// A `Vector2` among its fields is a range, from which each particle takes a value at random.
-class ParticleSystem final : public Behaviour {
+class ParticleSystem final : public Drawable {
 public:
     enum class Facing {
         Camera,
@@ -58,7 +54,7 @@ public:
     std::vector<Color> colorOverLife;
 
     Facing facing = Facing::Camera;
-    /// Systems that share a material are drawn together.
+    /// Systems near each other that share a material take one draw.
     std::shared_ptr<Material> material;
 
     /// A particle in flight, in the world's space or, for a `local` system, in the object's.
@@ -78,26 +74,29 @@ public:
     void Emit(int count);
     const std::vector<Particle>& Particles() const { return particles; }
 
-    /// Moves the particles and gives off new ones. The frame loop calls it.
-    void Advance(float deltaTime);
-
     void Fields(FieldVisitor& field) override;
+    void OnValidate() override;
     void OnEnable() override;
+    void LateUpdate() override;
     void OnDisable() override;
+    void CollectDraws(const Camera& camera, DrawList& draws) override;
 
 private:
     void MoveParticles(float deltaTime);
     int DueParticles(float deltaTime);
-    Particle NewParticle();
-    float Between(float min, float max);
-    Vector3 DirectionWithin(float degrees);
+    Particle NewParticle() const;
+    bool SharesDrawWith(const ParticleSystem& other) const;
 
     std::vector<Particle> particles;
     float time = 0;
     float owed = 0;  ///< the fraction of a particle that `rate` has not given off yet
     int cyclesBegun = 0;
-    /// Its own, so that effects never shift the game's seeded sequence.
-    std::minstd_rand random;
+    /// Holds the particles of all that share its draw, while this system is the first of them.
+    std::shared_ptr<Mesh> mesh;
 };
+
+constexpr std::array<std::string_view, 3> EnumNames(ParticleSystem::Facing) {
+    return {"camera", "tumbling", "velocity"};
+}
 
 }  // namespace Engine

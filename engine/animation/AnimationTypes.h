@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+class ContentTypes;
+
+void RegisterAnimationTypes(ContentTypes& types);
+
+}  // namespace Engine

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+class ContentTypes;
+
+void RegisterParticleTypes(ContentTypes& types);
+
+}  // namespace Engine
