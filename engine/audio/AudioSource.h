@@ -33,7 +33,7 @@ public:
 
 private:
     bool playing = false;
-    float position = 0;  ///< Seconds into the clip.
+    float remaining = 0;  ///< Seconds of the clip.
 };
 
 }  // namespace Engine

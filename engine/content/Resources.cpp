@@ -37,6 +37,8 @@ void LoadByPlace(const std::string& path) {
 
 std::shared_ptr<Asset> Load(std::string_view name, const std::type_info& type) { return Opened().AssetNamed(name, type); }
 
+bool HasAsset(std::string_view name) { return Opened().Folder().Find(Section::Assets, name) != nullptr; }
+
 const std::string& LoadText(std::string_view name) { return Opened().Folder().Get(Section::Assets, name).Text(); }
 
 Ref<SceneObject> LoadTemplate(std::string_view name) { return Opened().TemplateNamed(name); }

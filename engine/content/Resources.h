@@ -26,6 +26,8 @@ std::shared_ptr<T> Load(std::string_view name) {
     return std::static_pointer_cast<T>(Load(name, typeid(T)));
 }
 
+bool HasAsset(std::string_view name);
+
 /// A file's text, named as an asset is.
 const std::string& LoadText(std::string_view name);
 

@@ -6,6 +6,7 @@
 
 #include "engine/animation/AnimationTypes.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/Audio.h"
 #include "engine/content/ContentTypes.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Files.h"
@@ -20,14 +21,15 @@
 #include "engine/loop/SceneLoading.h"
 #include "engine/math/Random.h"
 #include "engine/particles/ParticleTypes.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Window.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/shapes/ShapeTypes.h"
-#include "engine/spline/SplineCurve.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UITypes.h"
+#include "engine/spline/SplineMesh.h"
 
 namespace Engine {
 namespace {
@@ -48,7 +50,9 @@ ContentTypes AuthorableTypes(const ApplicationOptions& options) {
     RegisterShapeTypes(types);
     RegisterAnimationTypes(types);
     RegisterParticleTypes(types);
-    types.AddBehaviour<SplineCurve>("SplineCurve");
+    RegisterSplineTypes(types);
+    RegisterPhysicsTypes(types);
+    RegisterAudioTypes(types);
     if (options.registerTypes) options.registerTypes(types);
     return types;
 }
@@ -64,11 +68,14 @@ void StartModules(const ApplicationOptions& options) {
     Resources::Open(options.contentDir, AuthorableTypes(options));
     Files::SetDataFolder(options.dataDir, options.name);
     Preferences::Load();
+    Physics::Start();
+    Audio::Start(options.offscreen ? Audio::Output::None : Audio::Output::Device);
 }
 
 void ShutDownModules() {
     SceneGraph::Instance().Clear();
     UI::Shutdown();
+    Audio::ShutDown();
     Resources::Close();
 }
 
@@ -142,6 +149,7 @@ void Application::Update() {
     graph.RunStarts();
     for (int step = 0; step < fixedSteps; ++step) {
         graph.Run(&Behaviour::FixedUpdate);
+        Physics::FixedStep();
     }
     graph.Run(&Behaviour::Update);
     graph.RunRoutines();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/math/Vector.h"
@@ -17,7 +18,7 @@ struct ColliderShape {
     Vector3 size;  ///< The box around it; for a mesh, its scale.
     int axis = 1;  ///< Of a capsule.
     const Mesh* mesh = nullptr;
-    std::uint64_t meshVersion = 0;
+    std::uint64_t meshFingerprint = 0;  ///< Changes with its triangles.
 
     bool operator==(const ColliderShape&) const = default;
 };

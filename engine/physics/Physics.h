@@ -10,7 +10,6 @@ namespace Engine {
 
 class Collider;
 class ContentTypes;
-class PhysicsSettings;
 
 struct RaycastHit {
     Ref<Collider> collider;
@@ -36,8 +35,8 @@ void SetAutoSimulation(bool on);
 
 // For the frame loop.
 
-/// Also switches the automatic simulation on.
-void Start(const PhysicsSettings& settings);
+/// Loads the `PhysicsSettings` and switches the automatic simulation on.
+void Start();
 /// Moves the bodies by one fixed step and reports the contacts. A trigger is entered by whatever has passed through it
 /// since the last step, in the order of passing.
 void FixedStep();

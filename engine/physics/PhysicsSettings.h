@@ -1,14 +1,17 @@
 #pragma once
 
-#include <array>
-
 #include "engine/content/FieldVisitor.h"
-#include "engine/scene/Layers.h"
+#include "engine/physics/LayerMatrix.h"
 
 namespace Engine {
 
 class PhysicsSettings final : public Asset {
 public:
+    /// Content without this file has the default values.
+    static constexpr const char* Path = "data/PhysicsSettings.yaml";
+
+    /// The layers that the game has beside the standard ones.
+    std::vector<std::string> layers;
     Vector3 gravity{0, -9.81f, 0};
     /// The layer matrix: a layer that is listed here meets only the layers that it names. All others meet each other.
     Named<std::vector<std::string>> meetsOnly;
@@ -16,8 +19,8 @@ public:
     void Fields(FieldVisitor& field) override;
     void OnLoaded() override;
 
-    /// For each layer, those that it meets. Throws std::invalid_argument for an unknown name.
-    std::array<LayerMask, Layers::Count> LayerMatrix() const;
+    /// Throws std::invalid_argument for an unknown name.
+    LayerMatrix Matrix() const;
 };
 
 }  // namespace Engine

@@ -36,6 +36,11 @@ SplineSample SplineCurve::Project(Vector3 point) const {
     return Evaluate(curve.Nearest(point) / curve.Length());
 }
 
+int SplineCurve::Revision() const {
+    Path();
+    return revision;
+}
+
 const SmoothPath& SplineCurve::Path() const {
     const Transform& transform = GetTransform();
     if (!path || pathVersion != transform.Version() || pathPoints != points) {
@@ -44,6 +49,7 @@ const SmoothPath& SplineCurve::Path() const {
         path = SmoothPath(inWorld);
         pathPoints = points;
         pathVersion = transform.Version();
+        ++revision;
     }
     return *path;
 }

@@ -32,6 +32,9 @@ public:
     /// The sample that is nearest to a point.
     SplineSample Project(Vector3 point) const;
 
+    /// Changes whenever the curve does.
+    int Revision() const;
+
 private:
     /// The curve in world space, made again when the points or the transform have changed.
     const SmoothPath& Path() const;
@@ -39,6 +42,7 @@ private:
     mutable std::optional<SmoothPath> path;
     mutable std::vector<Vector3> pathPoints;
     mutable std::uint32_t pathVersion = 0;
+    mutable int revision = 0;
 };
 
 }  // namespace Engine

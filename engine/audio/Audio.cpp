@@ -1,0 +1,35 @@
+#include "engine/audio/Audio.h"
+
+#include <stdexcept>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/internal/Mixer.h"
+#include "engine/content/ContentTypes.h"
+#include "engine/core/Log.h"
+
+namespace Engine {
+
+void RegisterAudioTypes(ContentTypes& types) {
+    types.AddBehaviour<AudioSource>("AudioSource");
+    types.AddAsset<AudioClip>("AudioClip", "sounds/");
+}
+
+void Audio::Start(Output output) {
+    ShutDown();
+    if (output == Output::None) return;
+    try {
+        Mixer::Current() = std::make_unique<Mixer>(output);
+    } catch (const std::runtime_error& error) {
+        Log::Warning(std::string("The game runs silent: ") + error.what());
+    }
+}
+
+void Audio::ShutDown() { Mixer::Current().reset(); }
+
+std::vector<float> Audio::Listen(float seconds) {
+    if (!Mixer::Current()) throw std::logic_error("there is no output to listen to");
+    return Mixer::Current()->Listen(seconds);
+}
+
+}  // namespace Engine
