@@ -2,6 +2,8 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <stdexcept>
 #include <tuple>
@@ -19,6 +21,18 @@ ALint SourceValue(ALuint name, ALenum parameter) {
     return value;
 }
 
+/// The drivers that find no device say so at length on standard error; the game's one warning is enough.
+ALCdevice* OpenDeviceQuietly() {
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (errors >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errors, STDERR_FILENO);
+    close(nowhere);
+    close(errors);
+    return device;
+}
+
 }  // namespace
 
 std::unique_ptr<Mixer>& Mixer::Current() {
@@ -31,7 +45,7 @@ Mixer::Mixer(Audio::Output output) : loopback(output == Audio::Output::Loopback)
         ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, Audio::SampleRate,
     };
 
-    device.reset(loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
+    device.reset(loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenDeviceQuietly());
     if (device) context = alcCreateContext(device.get(), loopback ? LoopbackFormat.data() : nullptr);
     if (!context) throw std::runtime_error("there is no sound device");
 

@@ -36,6 +36,9 @@ float LargestStep(std::span<const float> sound) {
 
 class AudioTest : public Testing::EngineTest {
 protected:
+    /// Hides the machine's devices; the loopback needs none.
+    AudioTest() { setenv("ALSOFT_DRIVERS", "none-at-all", /*overwrite=*/1); }
+
     /// Two seconds of 440 Hz.
     AudioSource& MakeTone(Audio::Output output = Audio::Output::Loopback) {
         Audio::Start(output);
@@ -99,7 +102,6 @@ TEST_F(AudioTest, ALoopGoesOnUntilItsSourceIsDisabled) {
 }
 
 TEST_F(AudioTest, WithoutADeviceTheGameWarnsOnceAndKeepsTime) {
-    setenv("ALSOFT_DRIVERS", "none-at-all", /*overwrite=*/1);
     AudioSource& source = MakeTone(Audio::Output::Device);
     source.pitch = 2;
     source.Play();
@@ -124,8 +126,8 @@ TEST_F(AudioTest, ABadRecipeIsRefused) {
 
 TEST_F(AudioTest, TheGamesSoundsAreLevelAndClean) {
     constexpr std::size_t Window = Audio::SampleRate / 10;
-    for (const std::string name : {"diamond", "flag-collect", "paint", "stamp", "cut", "confetti", "level-complete",
-                                   "level-failed", "music"}) {
+    for (const std::string name :
+         {"diamond", "flag-collect", "paint", "stamp", "cut", "confetti", "level-complete", "level-failed", "music"}) {
         SCOPED_TRACE(name);
         const SoundRecipe& recipe = Resources::Load<AudioClip>("sounds/" + name + ".yaml")->recipe;
         const std::vector<float> sound = recipe.Synthesize();
