@@ -18,10 +18,11 @@ void AudioSource::Fields(FieldVisitor& field) {
 void AudioSource::OnEnable() {
     // Now rather than at the first play, which falls in the middle of the action.
     if (clip && Mixer::Current()) Mixer::Current()->Prepare(clip);
-    if (playOnAwake) Play();
+    aboutToPlay = playOnAwake;
 }
 
 void AudioSource::LateUpdate() {
+    if (aboutToPlay) Play();
     if (!playing) return;
     if (Mixer::Current()) Mixer::Current()->Adjust(*this);
 
@@ -35,12 +36,14 @@ void AudioSource::Play() {
     if (!clip || !IsActiveAndEnabled()) return;
     if (loop) Stop();
 
+    aboutToPlay = false;
     playing = true;
     remaining = clip->recipe.Length();
     if (Mixer::Current()) Mixer::Current()->Play(*this);
 }
 
 void AudioSource::Stop() {
+    aboutToPlay = false;
     playing = false;
     if (Mixer::Current()) Mixer::Current()->Stop(*this);
 }

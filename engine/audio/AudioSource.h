@@ -17,7 +17,7 @@ public:
     float pitch = 1;
 
     bool loop = false;
-    /// Plays whenever it becomes enabled.
+    /// Plays whenever it becomes enabled, from the end of the frame: until then it can be disabled unheard.
     bool playOnAwake = false;
 
     void Fields(FieldVisitor& field) override;
@@ -32,6 +32,7 @@ public:
     bool IsPlaying() const { return playing; }
 
 private:
+    bool aboutToPlay = false;
     bool playing = false;
     float remaining = 0;  ///< Seconds of the clip.
 };
