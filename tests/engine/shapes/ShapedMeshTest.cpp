@@ -78,13 +78,14 @@ parts: [{mesh: meshes/hand.yaml, bone: Arm_R, position: [2, 0, 0], scale: 2, mir
 }
 
 TEST_F(ShapedMeshTest, RefusesWhatMakesNoMesh) {
+    Resources::Define("meshes/knot.yaml", "{mesh: meshes/knot.yaml}");
     const std::pair<std::string, std::string> cases[] = {
         {"{shape: tube, path: [[0, 0, 0, 1]]}", "two points"},
         {"{shape: extrude, outline: [[0, 0], [1, 1], [2, 2]]}", "no area"},
         {"{shape: extrude, points: 0 0 1 0 0 1, triangles: 0 1 3}", "lacks a point"},
         {"{shape: extrude, points: 0 0 1 0 0 x, triangles: 0 1 2}", "numbers"},
         {"{shape: box, bones: [Arm_R], bone: Arm_R, mirror: true}", "Arm_L"},
-        {"{mesh: meshes/test6.yaml}", "itself"},
+        {"{mesh: meshes/knot.yaml}", "itself"},
     };
     for (const auto& [yaml, message] : cases) {
         EXPECT_THAT([&] { Load(yaml); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)));
