@@ -27,9 +27,9 @@
 #include "engine/render/Window.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/shapes/ShapeTypes.h"
+#include "engine/spline/SplineMesh.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UITypes.h"
-#include "engine/spline/SplineMesh.h"
 
 namespace Engine {
 namespace {
@@ -110,6 +110,7 @@ Application::Application(const ApplicationOptions& options) {
 }
 
 Application::~Application() {
+    control.playing = false;
     state.reset();
     control = {};
 }
