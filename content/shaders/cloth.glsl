@@ -5,8 +5,8 @@ varying float shade;
 
 #ifdef VERTEX
 void main() {
-    const float FoldDepth = 0.34;
-    const float FullLight = 0.85;  // cloth that faces the sun this well is not shaded at all
+    const float FoldDepth = 0.4;
+    const float FullLight = 0.76;  // cloth that faces the sun this well is not shaded at all
 
     float facing = abs(dot(WorldNormal(), _SunDirection));
     shade = 1.0 - FoldDepth * max(FullLight - facing, 0.0);

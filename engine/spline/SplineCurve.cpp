@@ -26,6 +26,13 @@ SplineSample SplineCurve::Evaluate(double percent) const {
     return {point.position, point.direction, GetTransform().Up(), percent};
 }
 
+SplineSample SplineCurve::SampleAt(double distance) const {
+    const double length = Length();
+    SplineSample sample = Evaluate(distance / length);
+    sample.position += sample.forward * static_cast<float>(distance - std::clamp(distance, 0.0, length));
+    return sample;
+}
+
 double SplineCurve::Travel(double percent, float distance, Direction direction) const {
     const double step = distance / Path().Length();
     return ClampPercent(ClampPercent(percent) + (direction == Direction::Forward ? step : -step));

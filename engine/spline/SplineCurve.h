@@ -27,6 +27,8 @@ public:
     /// In world units.
     float Length() const;
     SplineSample Evaluate(double percent) const;
+    /// By the distance from the start. Past either end the curve goes straight on.
+    SplineSample SampleAt(double distance) const;
     /// The percent that lies `distance` world units further; never beyond 0 or 1.
     double Travel(double percent, float distance, Direction direction = Direction::Forward) const;
     /// The sample that is nearest to a point.

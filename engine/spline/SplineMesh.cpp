@@ -6,6 +6,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/spline/SplineCurve.h"
+#include "engine/spline/SplineScatter.h"
 
 namespace Engine {
 namespace {
@@ -123,6 +124,7 @@ Mesh SplineMesh::Bend(int firstCopy, int endCopy) const {
 void RegisterSplineTypes(ContentTypes& types) {
     types.AddBehaviour<SplineCurve>("SplineCurve");
     types.AddBehaviour<SplineMesh>("SplineMesh");
+    types.AddBehaviour<SplineScatter>("SplineScatter");
 }
 
 }  // namespace Engine

@@ -1,7 +1,5 @@
 #include "engine/content/internal/TrackPlacement.h"
 
-#include <algorithm>
-
 #include "engine/content/internal/Arithmetic.h"
 #include "engine/content/internal/MathValues.h"
 #include "engine/scene/SceneObject.h"
@@ -11,15 +9,12 @@ namespace {
 
 SplineSample SampleAt(const SplineCurve& track, const ObjectPlan& plan) {
     const double length = track.Length();
-    const double distance = plan.beyondAt + Calculate(plan.at.Text(), [length](std::string_view name) {
-        if (name != "end") throw ContentError("expected a distance or 'end', found '" + std::string(name) + "'");
-        return length;
-    });
-
-    const double onTrack = std::clamp(distance, 0.0, length);
-    SplineSample sample = track.Evaluate(onTrack / length);
-    sample.position += sample.forward * static_cast<float>(distance - onTrack);
-    return sample;
+    const double distance =
+        plan.beyondAt + Calculate(plan.at.Text(), [length](std::string_view name) {
+            if (name != "end") throw ContentError("expected a distance or 'end', found '" + std::string(name) + "'");
+            return length;
+        });
+    return track.SampleAt(distance);
 }
 
 }  // namespace
