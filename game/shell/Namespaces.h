@@ -5,6 +5,7 @@
 // The game's namespaces, each opened to the shared ones among them and to the layers below.
 
 namespace Game {}
+namespace TheGame::Character::Components {}
 namespace TheGame::Creative {}
 
 namespace BroltGame {
@@ -41,7 +42,8 @@ using namespace BroltGame;
 
 namespace TheGame {
 using namespace BroltGame;
-}
+using namespace TheGame::Character::Components;
+}  // namespace TheGame
 
 namespace BroltPlugins {
 using namespace Brolt::BroltEcsSceneIntegration;

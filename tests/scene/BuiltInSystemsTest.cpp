@@ -1,6 +1,10 @@
+#include "engine/content/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/Scene.h"
 #include "scene/input/RawInputSystem.h"
 #include "scene/lifetime/CallLaterSystem.h"
@@ -9,6 +13,7 @@
 #include "scene/parts/ParentSystem.h"
 #include "scene/parts/ParticleComp.h"
 #include "scene/parts/RagdollComp.h"
+#include "scene/parts/SimpleMeshRenderingSystem.h"
 #include "tests/scene/WorldTest.h"
 #include "tests/support/LoggedLines.h"
 
@@ -39,7 +44,8 @@ TEST_F(BuiltInSystemsTest, AnActionMayDestroyItsEntityAndQueueManyOthers) {
     int calls = 0;
     world.NewEntity().AddComponent<CallLaterComp>().action = [&](Entity self) {
         self.Destroy();
-        for (int i = 0; i < Heirs; ++i) world.NewEntity().AddComponent<CallLaterComp>().action = [&](Entity) { ++calls; };
+        for (int i = 0; i < Heirs; ++i)
+            world.NewEntity().AddComponent<CallLaterComp>().action = [&](Entity) { ++calls; };
     };
 
     Tick(0.25f, 3);
@@ -86,7 +92,9 @@ TEST_F(BuiltInSystemsTest, ChildrenFollowTheirParentAndEndWithIt) {
 
 TEST_F(BuiltInSystemsTest, RawInputFollowsThePointerOnAndOffTheUI) {
     StartSystems<RawInputSystem>();
-    Spawn("{rect: stretch, components: [Canvas], children: [{rect: {anchor: bottom-left, size: 50}, components: [Image]}]}");
+    Spawn(
+        "{rect: stretch, components: [Canvas], children: [{rect: {anchor: bottom-left, size: 50}, components: "
+        "[Image]}]}");
     Spawn("{position: [0, 10, 0], rotation: [45, 0, 0], components: [Camera]}");
     const RawInputComp& input = world.GetFilter<Filter<RawInputComp>>().Get1(0);
     const auto nextFrame = [&] {
@@ -132,7 +140,9 @@ children:
 TEST_F(BuiltInSystemsTest, AParticleCompDrivesAllItsSystems) {
     const Entity effect = Bind(R"(
 components: [ParticleSerialized: {particles: [A, B]}]
-children: [{name: A, components: [ParticleSystem: {rate: 100}]}, {name: B, components: [ParticleSystem: {rate: 100}]}]
+children:
+  - {name: A, components: [ParticleSystem: {rate: 100, material: {}}]}
+  - {name: B, components: [ParticleSystem: {rate: 100, material: {}}]}
 )");
     const ParticleComp& comp = effect.GetComponent<ParticleComp>();
     comp.SetEmit(false);
@@ -145,6 +155,30 @@ children: [{name: A, components: [ParticleSystem: {rate: 100}]}, {name: B, compo
         ASSERT_EQ(system->Particles().size(), 3u);
         EXPECT_EQ(system->Particles().front().color, Colors::Red);
     }
+}
+
+TEST_F(BuiltInSystemsTest, ASimpleMeshMovesOnlyWhenItIsMarkedAsChanged) {
+    StartSystems<SimpleMeshRenderingSystem>();
+    Spawn("components: [Camera]");
+    Resources::Define("meshes/box.yaml", "shape: box");
+    SimpleMeshRendererComp& comp = world.NewEntity().AddComponent<SimpleMeshRendererComp>();
+    comp = {.pos = {0, 0, 5}, .scale = {1, 1, 1}, .changed = true};
+    comp.mesh = Resources::Load<Mesh>("meshes/box.yaml");
+    comp.material = std::make_shared<Material>();
+    const auto trianglesDrawn = [&] {
+        Step();
+        Tick(0);
+        application->Draw();
+        return Graphics::LastFrameStatistics().triangles;
+    };
+
+    const int withBox = trianglesDrawn();
+    comp.pos.z = 9;
+    EXPECT_EQ(trianglesDrawn(), withBox);
+    EXPECT_EQ(comp.matrix4X4[3].z, 5);
+
+    InputQueue::PressKey(Key::Space);
+    EXPECT_EQ(trianglesDrawn(), withBox - 12);
 }
 
 TEST_F(BuiltInSystemsTest, AnAnimatorWrapperWithoutAnAnimatorSaysSo) {

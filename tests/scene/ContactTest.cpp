@@ -16,7 +16,9 @@ protected:
     }
 
     Transform& SpawnRunner(const std::string& name) {
-        return Spawn("{name: " + name + ", position: [0, 0, -20], components: [Rigidbody: {isKinematic: true}, SphereCollider]}").GetTransform();
+        return Spawn("{name: " + name +
+                     ", position: [0, 0, -20], components: [Rigidbody: {isKinematic: true}, SphereCollider]}")
+            .GetTransform();
     }
 
     /// Runs for a while and gives a line for each update that has left an event on the gate.
@@ -25,7 +27,8 @@ protected:
         for (int frame = 0; frame < 10; ++frame) {
             Step();
             Tick(0);
-            const std::string line = Describe<TriggerEnteredEventComp>(gate, "+") + Describe<TriggerExitEventComp>(gate, "-");
+            const std::string line =
+                Describe<TriggerEnteredEventComp>(gate, "+") + Describe<TriggerExitEventComp>(gate, "-");
             if (!line.empty()) seen.push_back(line);
         }
         return seen;
@@ -35,7 +38,8 @@ protected:
     static std::string Describe(Entity gate, const std::string& sign) {
         std::string line;
         if (!gate.HasComponent<Event>()) return line;
-        for (const Ref<Collider>& collider : gate.GetComponent<Event>().colliders) line += sign + collider->GetSceneObject().name;
+        for (const Ref<Collider>& collider : gate.GetComponent<Event>().colliders)
+            line += sign + collider->GetSceneObject().name;
         return line;
     }
 
@@ -43,8 +47,11 @@ protected:
 };
 
 constexpr const char* Gate = "components: [BoxCollider: {isTrigger: true}, TriggerSerialized]";
-constexpr const char* GateWithChildTrigger = "{components: [TriggerSerialized], children: [components: [BoxCollider: {isTrigger: true}]]}";
-constexpr const char* GateWithBody = "{components: [TriggerSerialized, Rigidbody: {isKinematic: true}], children: [components: [BoxCollider: {isTrigger: true}]]}";
+constexpr const char* GateWithChildTrigger =
+    "{components: [TriggerSerialized], children: [components: [BoxCollider: {isTrigger: true}]]}";
+constexpr const char* GateWithBody =
+    "{components: [TriggerSerialized, Rigidbody: {isKinematic: true}], children: [components: [BoxCollider: "
+    "{isTrigger: true}]]}";
 
 TEST_F(ContactTest, AContactIsSeenExactlyOnceUntilTheTriggerIsDisarmed) {
     for (const char* yaml : {Gate, GateWithChildTrigger, GateWithBody}) {
@@ -65,6 +72,7 @@ TEST_F(ContactTest, AContactIsSeenExactlyOnceUntilTheTriggerIsDisarmed) {
 
         runner.GetSceneObject().SetActive(false);
         gate.Destroy();
+        Step();
     }
 }
 
@@ -97,14 +105,16 @@ TEST_F(ContactTest, ASwitchedOffListenerGetsOnlyTheEventsThatSystemsAdd) {
 
 TEST_F(ContactTest, AFallingBodyReportsItsLandingOnce) {
     const SceneObject& floor = Spawn("components: [BoxCollider: {size: [20, 1, 20]}]");
-    const Entity ball = Bind("{position: [0, 2, 0], components: [Rigidbody, SphereCollider, CollisionListenerSerialized]}");
+    const Entity ball =
+        Bind("{position: [0, 2, 0], components: [Rigidbody, SphereCollider, CollisionListenerSerialized]}");
 
     std::vector<Ref<Collider>> hit;
     for (int frame = 0; frame < 90; ++frame) {
         Step();
         Tick(0);
         if (!ball.HasComponent<OnCollisionEnterEventComp>()) continue;
-        for (const Collision& collision : ball.GetComponent<OnCollisionEnterEventComp>().collisions) hit.push_back(collision.collider);
+        for (const Collision& collision : ball.GetComponent<OnCollisionEnterEventComp>().collisions)
+            hit.push_back(collision.collider);
     }
     EXPECT_THAT(hit, ElementsAre(floor.GetComponent<Collider>()));
 }
