@@ -4,6 +4,7 @@
 #include "framework/FrameworkTypes.h"
 #include "game/screens/ScreenTypes.h"
 #include "game/screens/console/ConsoleTypes.h"
+#include "game/screens/map/MapTypes.h"
 #include "game/screens/selection/SelectionTypes.h"
 #include "game/shell/Shell.h"
 #include "scene/SceneTypes.h"
@@ -19,6 +20,7 @@ void RegisterGameTypes(Engine::ContentTypes& types) {
     Game::RegisterShellTypes(types);
     DeveloperWindow::RegisterConsoleTypes(types);
     LevelSelection::RegisterSelectionTypes(types);
+    Map::RegisterMapTypes(types);
     RegisterScreenTypes(types);
 }
 

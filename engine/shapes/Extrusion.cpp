@@ -130,12 +130,18 @@ void AddWalls(Surface& surface, const Figure& figure, float depth) {
     }
 }
 
-/// Lays the unit square of texture coordinates over the figure.
-void SpreadUvs(Surface& surface) {
-    Bounds box{surface.vertices.front().position, {}};
-    for (const Surface::Vertex& vertex : surface.vertices) box.Encapsulate(vertex.position);
-    for (Surface::Vertex& vertex : surface.vertices)
-        vertex.uv = Vector2(vertex.position - box.Min()) / Vector2(box.size);
+Rect TextureArea(const Shape& shape, const Figure& figure) {
+    const Vector4 area = shape.textureArea;
+    if (area != Vector4{}) return {{area.x, area.y}, {area.z - area.x, area.w - area.y}};
+
+    Bounds box{{figure.points.front(), 0}, {}};
+    for (const Vector2& point : figure.points) box.Encapsulate(Vector3{point, 0});
+    return {Vector2(box.Min()), Vector2(box.size)};
+}
+
+void SpreadUvs(Surface& surface, const Rect& area) {
+    if (area.size.x == 0 || area.size.y == 0) throw std::invalid_argument("the texture's area is empty");
+    for (Surface::Vertex& vertex : surface.vertices) vertex.uv = (Vector2(vertex.position) - area.position) / area.size;
 }
 
 }  // namespace
@@ -147,10 +153,10 @@ Surface BuildExtrusion(const Shape& shape) {
     AddCap(surface, figure, Axis::Back, shape.depth);
     if (surface.triangles.empty()) throw std::invalid_argument("the outline has no area");
     if (shape.depth > 0) {
-        AddCap(surface, figure, Axis::Forward, shape.depth);
+        if (shape.back) AddCap(surface, figure, Axis::Forward, shape.depth);
         AddWalls(surface, figure, shape.depth);
     }
-    SpreadUvs(surface);
+    SpreadUvs(surface, TextureArea(shape, figure));
     return surface;
 }
 

@@ -47,6 +47,8 @@ void Shape::Fields(FieldVisitor& field) {
     field("outline", outline);
     field("points", points);
     field("triangles", triangles);
+    field("back", back);
+    field("textureArea", textureArea);
 
     if (segments < 0 || segments > MaxSegments) throw std::invalid_argument("segments must be from 1 to 256");
     if (size.x < 0 || size.y < 0 || size.z < 0 || round < 0 || taper < 0) {

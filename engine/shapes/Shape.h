@@ -42,6 +42,10 @@ struct Shape {
     /// An outline that a tool has triangulated: numbers between spaces, which load far faster than lists.
     std::string points;
     std::string triangles;
+    /// False leaves out an extrusion's far face, for one that lies on it.
+    bool back = true;
+    /// The left, bottom, right and top of the texture in an extrusion's plane; left out, it fits the outline.
+    Vector4 textureArea;
 };
 
 }  // namespace Engine

@@ -11,6 +11,9 @@ public:
     /// Draws once for each value from the shared generator. Needs at least one value.
     SmoothRandom(int nValues, float min, float max);
 
+    /// Makes the curve begin and end at `value`.
+    void SetEnds(float value) { values.front() = values.back() = value; }
+
     /// Past 1 the last value holds; a negative `t` throws std::out_of_range.
     float Sample(float t) const;
 
