@@ -137,4 +137,4 @@ const objects = [
   ...writeRegions([...homes.values()], lands.filter((land) => !flagged.has(land)), colors),
 ];
 const children = objects.map((object) => `  - ${object}\n`).join('');
-writeFileSync(new URL('templates/map/World.yaml', CONTENT), `${NOTICE}children:\n${children}`);
+writeFileSync(new URL('templates/map/MapLand.yaml', CONTENT), `${NOTICE}children:\n${children}`);

@@ -5,7 +5,7 @@
 //           without it the flag is stretched over the mainland
 //   claims  places on land that the atlas lists under another country
 export const journey = {
-  France: {park: [2.4, 46.5]},
+  France: {park: [2.4, 46.5], flag: [2.4, 46.5, 9.5]},
   Germany: {park: [10.2, 50.6]},
   Italy: {park: [12.6, 42.7], flag: [12.4, 42.5, 9]},
   Austria: {park: [14.9, 47.2]},

@@ -24,9 +24,9 @@ uniform float _Fade;        // how much of the land shows through the flag
 uniform vec4 _RimColor;
 
 void main() {
-    const float RimsPerExtent = 2.0;  // in thirds of the country, so a large one has a wide rim
+    const float RimsPerThird = 4.0;  // so a large country has a wide rim
     float inside = _Radius - length(fromCenter);
-    float rim = clamp(1.0 - inside * _Multiplier * RimsPerExtent, 0.0, 1.0);
+    float rim = clamp(1.0 - inside * _Multiplier * RimsPerThird, 0.0, 1.0);
 
     vec3 flag = mix(texture(_FlagTexture, uv).rgb, land, _Fade);
     flag = mix(flag, _RimColor.rgb, rim * _RimColor.a);
