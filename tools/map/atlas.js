@@ -2,6 +2,8 @@
 import {createRequire} from 'node:module';
 import {feature} from 'topojson-client';
 
+import {contains, splitAt} from './rings.js';
+
 // Belgium comes out two travellers wide, and France fits the screen.
 export const UNITS_PER_DEGREE = 2.5;
 const MAX_LATITUDE = 84;
@@ -29,11 +31,26 @@ function unwrap(ring) {
   return points.map(([longitude, latitude]) => [longitude - shift, latitude]);
 }
 
+export const landAt = (lands, place) => lands.find(({rings}) => contains(rings[0], project(place)));
+
+/** The atlas shows who holds a land. Where a flag of the journey is concerned, the map follows the United Nations. */
+function recogniseBorders(lands) {
+  const CRIMEA = [34.2, 45.2];
+  const SOUTH_OF_MOROCCO = [-8.7, 27.67];
+  landAt(lands, CRIMEA).country = 'Ukraine';
+
+  const morocco = lands.find(({country}) => country === 'Morocco');
+  const [south, north] = splitAt(morocco.rings[0], project(SOUTH_OF_MOROCCO)[1]);
+  morocco.rings = north;
+  return [...lands, {country: 'W. Sahara', rings: south}];
+}
+
 /** Every island and mainland: {country, rings}, with the outer ring first. */
 export function readLands() {
   const topology = createRequire(import.meta.url)('world-atlas/countries-50m.json');
-  return feature(topology, topology.objects.countries).features.flatMap(({properties, geometry}) => {
+  const lands = feature(topology, topology.objects.countries).features.flatMap(({properties, geometry}) => {
     const polygons = geometry.type === 'Polygon' ? [geometry.coordinates] : geometry.coordinates;
     return polygons.map((rings) => ({country: properties.name, rings: rings.map((ring) => unwrap(ring).map(project))}));
   });
+  return recogniseBorders(lands);
 }

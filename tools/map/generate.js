@@ -1,16 +1,18 @@
 // Writes the meshes of the world map and the template that places them.
 import {mkdirSync, rmSync, writeFileSync} from 'node:fs';
 
-import {project, readLands, UNITS_PER_DEGREE} from './atlas.js';
+import {landAt, project, readLands, UNITS_PER_DEGREE} from './atlas.js';
 import {journey} from './journey.js';
-import {area, bounds, contains, distance, distanceToSegment, GRID, grow, simplify, triangulate} from './rings.js';
+import {area, bounds, distance, distanceToSegment, GRID, grow, simplify, triangulate} from './rings.js';
 
-// Lengths are in world units; one is about ten pixels of a small screen.
-const HEIGHT = {journey: 0, others: -0.45, shallows: -1.3}; // the road lies just above 0
-const BORDER_GAP = 0.2;
+// Lengths are in world units; one is about twelve pixels of a small screen.
+const HEIGHT = {journey: 0, rim: -0.05, others: -0.45, shallows: -1.3}; // the road lies just above 0
+const BORDER_GAP = 0.16;
+const RIM_WIDTH = 0.14;
+const RIM_SHADE = 0.84;
 const SHALLOWS_WIDTH = 1.1;
 const TOLERANCE = {journey: 0.09, others: 0.15, shallows: 0.2, outOfSight: 0.6};
-const SIGHT = 75; // how far from the route the camera sees
+const SIGHT = 60; // how far from the route the camera sees
 const MIN_ISLAND_AREA = 0.5;
 const OVERSEAS = 110; // land farther than this from its mainland does not wear the flag
 const REGION_SIZE = 80; // the other countries are merged by squares of this size, to be culled together
@@ -25,7 +27,11 @@ const parks = Object.values(journey).map(({park}) => project(park));
 const isInSight = (point) => parks.slice(1).some((park, i) => distanceToSegment(point, parks[i], park) < SIGHT);
 const detail = (tolerance) => (point) => (isInSight(point) ? tolerance : TOLERANCE.outOfSight);
 const rounded = (values) => `[${values.map((value) => Number(value.toFixed(2))).join(', ')}]`;
-const landAt = (lands, place) => lands.find(({rings}) => contains(rings[0], project(place)));
+
+/** A colour as content writes it. */
+function paint(color, shade = 1) {
+  return rounded([...color.match(/\w\w/g).map((hex) => (parseInt(hex, 16) / 255) * shade), 1]);
+}
 
 function groupBy(items, keyOf) {
   const groups = new Map();
@@ -35,19 +41,18 @@ function groupBy(items, keyOf) {
 
 /** The land that wears a country's flag, the mainland first. */
 function homeLands(lands, name) {
-  const {park, claims = []} = journey[name];
   const own = lands.filter(({country}) => country === name);
-  const mainland = landAt(own, park);
+  const mainland = landAt(own, journey[name].park);
   if (!mainland) throw new Error(`The park point of ${name} is not in that country`);
 
   const isNear = ({rings}) => mainland.rings[0].some((point) => distance(point, rings[0][0]) < OVERSEAS);
-  return [...new Set([mainland, ...own.filter(isNear), ...claims.map((place) => landAt(lands, place))])];
+  return [...new Set([mainland, ...own.filter(isNear)])];
 }
 
 /** Joins lands that touch and trims them, so that neighbours lie apart like the pieces of a puzzle. */
 function cutOut(lands, tolerance) {
-  const joined = grow(lands.flatMap(({rings}) => grow(rings, BORDER_GAP / 2)), -BORDER_GAP);
-  const polygons = simplify(joined, detail(tolerance));
+  const joined = grow(lands.flatMap(({rings}) => grow(rings, 0)), BORDER_GAP / 2);
+  const polygons = simplify(grow(joined, -BORDER_GAP), detail(tolerance));
   return polygons.filter(([outer]) => area(outer) >= MIN_ISLAND_AREA);
 }
 
@@ -75,10 +80,10 @@ function pickColors(lands) {
   return colors;
 }
 
-/** One part of a mesh: polygons whose walls reach from `top` down to the shallows. */
-function slab(polygons, top, fields = {}) {
+/** One part of a mesh: polygons whose walls reach from `top` down to `bottom`. */
+function slab(polygons, [top, bottom], fields) {
   const {points, triangles} = triangulate(polygons);
-  const depth = Number((top - HEIGHT.shallows).toFixed(2));
+  const depth = Number((top - bottom).toFixed(2));
   const all = {shape: 'extrude', depth, back: false, position: rounded([0, 0, depth / 2 - top]), ...fields};
   const lines = Object.entries({...all, points: points.join(' '), triangles: triangles.join(' ')});
   return `  - ${lines.map(([key, value]) => `${key}: ${value}`).join('\n    ')}\n`;
@@ -93,8 +98,12 @@ function writeMesh(name, slabs) {
 
 function writeCountry(name, home, color) {
   const textureArea = rounded(flagArea(name, home[0]).map((value) => Math.round(value * GRID)));
-  const shape = slab(cutOut(home, TOLERANCE.journey), HEIGHT.journey, {color: `"${color}"`, textureArea});
-  const mesh = writeMesh(`countries/${name}`, [shape]);
+  const outline = cutOut(home, TOLERANCE.journey);
+  const face = simplify(grow(outline.flat(), -RIM_WIDTH), () => 1 / GRID);
+  const mesh = writeMesh(`countries/${name}`, [
+    slab(face, [HEIGHT.journey, HEIGHT.journey], {color: paint(color), textureArea}),
+    slab(outline, [HEIGHT.rim, HEIGHT.shallows], {color: paint(color, RIM_SHADE), textureArea}),
+  ]);
   const [x, z] = project(journey[name].park);
   return `{use: MapCountry, country: ${name}, mesh: ${mesh}, park: ${rounded([x, HEIGHT.journey, z])}}`;
 }
@@ -116,9 +125,10 @@ function writeRegions(homes, others, colors) {
   return [...regions].map(([name, members]) => {
     const polygonsOf = (group) => group.map(({polygon}) => polygon);
     const land = [...groupBy(members.filter(({color}) => color), ({color}) => color)].map(([color, group]) =>
-      slab(polygonsOf(group), HEIGHT.others, {color: `"${color}"`}));
+      slab(polygonsOf(group), [HEIGHT.others, HEIGHT.shallows], {color: paint(color)}));
     const shallows = simplify(grow(polygonsOf(members).flat(), SHALLOWS_WIDTH), detail(TOLERANCE.shallows));
-    const mesh = writeMesh(`regions/${name}`, [...land, slab(shallows, HEIGHT.shallows, {color: `"${SHALLOWS_COLOR}"`})]);
+    const water = slab(shallows, [HEIGHT.shallows, HEIGHT.shallows], {color: paint(SHALLOWS_COLOR)});
+    const mesh = writeMesh(`regions/${name}`, [...land, water]);
     return `{use: MapRegion, mesh: ${mesh}}`;
   });
 }

@@ -44,6 +44,19 @@ export function simplify(rings, toleranceAt) {
   return Clipper.JS.PolyTreeToExPolygons(tree).map(({outer, holes}) => [outer, ...holes].map(toRing));
 }
 
+/** The parts of a ring that lie below and above a height. */
+export function splitAt(ring, y) {
+  const [left, bottom, right] = bounds(ring);
+  const clipper = new Clipper.Clipper();
+  clipper.AddPath(toPath(ring), Clipper.PolyType.ptSubject, true);
+  clipper.AddPath(toPath([[left, bottom], [right, bottom], [right, y], [left, y]]), Clipper.PolyType.ptClip, true);
+  return [Clipper.ClipType.ctIntersection, Clipper.ClipType.ctDifference].map((operation) => {
+    const paths = [];
+    clipper.Execute(operation, paths);
+    return paths.map(toRing);
+  });
+}
+
 /** Moves the outline outwards, or inwards for a negative amount, with round corners. */
 export function grow(rings, amount) {
   const offset = new Clipper.ClipperOffset();
