@@ -8,15 +8,12 @@
 #include "scene/binding/EntityExtensions.h"
 #include "scene/binding/SceneObjectEntity.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Poses.h"
 
 namespace Brolt::BroltEcsSceneIntegration {
 
-MATCHER_P(IsAt, expected, "is near " + testing::PrintToString(std::vector{expected.x, expected.y, expected.z})) {
-    *result_listener << arg.x << ", " << arg.y << ", " << arg.z;
-    return Distance(arg, expected) < 1e-3f;
-}
-
-MATCHER_P(IsTurned, expected, "") { return Angle(arg, expected) < 0.2f; }
+using Testing::IsAt;
+using Testing::IsTurned;
 
 /// The running engine, and a world whose systems the test steps by itself.
 class WorldTest : public Testing::EngineTest {

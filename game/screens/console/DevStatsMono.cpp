@@ -44,12 +44,13 @@ void DevStatsMono::OnGUI() {
     constexpr float FontSizePerWidth = 0.025f;
     constexpr float TopPerHeight = 0.1f;
     constexpr float SecondLinePerTop = 1.1f;
+    constexpr float LinePerFontSize = 1.2f;
 
     const Gui::Style textStyle{TruncateToInt(FontSizePerWidth * Screen::Width()), Colors::Black};
     const float top = std::floor(TopPerHeight * Screen::Height());
     const auto [level, rates] = Lines();
     Gui::Label({0, top}, level, textStyle);
-    Gui::Label({0, top * SecondLinePerTop}, rates, textStyle);
+    Gui::Label({0, std::max(top * SecondLinePerTop, top + LinePerFontSize * textStyle.fontSize)}, rates, textStyle);
 }
 
 }  // namespace BroltGame::DeveloperWindow
