@@ -1,0 +1,16 @@
+#include "game/level/helpers/RoadMono.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/spline/SplineCurve.h"
+#include "engine/spline/SplineMesh.h"
+
+namespace BroltGame {
+
+void RoadMono::Awake() {
+    SplineMesh& road = *GetSceneObject().GetComponent<SplineMesh>();
+    const float length = road.spline->Length();
+    road.repeatCount = CeilToInt(length / SegmentLength);
+    road.OwnMaterial()->SetMainTextureScale({1, length / TextureLength});
+}
+
+}  // namespace BroltGame
