@@ -80,13 +80,12 @@ void ForEachDrawable(Visit visit) {
 Device::Device()
     : quad(Mesh::UnitQuad()),
       copyMaterial(BuiltInShader(Glsl::Copy)),
-      skyMaterial(BuiltInShader(Glsl::Sky)),
       lineMaterial(BuiltInShader(Glsl::Lines)),
+      skyDome(BuiltInShader(Glsl::Sky)),
       shadowMap(BuiltInShader(Glsl::Depth)) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
     glDisable(GL_DITHER);
     shadowMap.End();
-    skyMaterial.twoSided = true;
     lineMaterial.blend = BlendMode::Alpha;
     lineMaterial.depthTest = false;
     current = this;
@@ -146,15 +145,16 @@ void Device::DrawMainCamera(const Camera& camera) {
     Pass pass = CameraPass(camera, pipeline);
     if (pipeline.shadows.distance > 0) {
         const Pass sun = shadowMap.Begin(camera, pipeline);
-        statistics.shadowTriangles = sun.Run(order.ShadowCasters(FrustumOf(sun.viewProjection))).triangles;
+        const Frustum reach = FrustumOf(sun.viewProjection);
+        statistics.shadowTriangles = sun.Run(order.ShadowCasters(reach)).triangles;
         pass.worldToShadow = sun.viewProjection;
-        pass.hasShadows = true;
+        pass.shadowed = reach;
     }
 
     frame->BindSamples();
-    Clear(GL_DEPTH_BUFFER_BIT);  // the sky covers whatever nothing else does
+    Clear(GL_DEPTH_BUFFER_BIT);
+    skyDome.Draw(pass, pipeline.sky);
     Run(pass, order.Opaque(camera));
-    DrawSky(camera, pass);
     Run(pass, order.Blended(camera));
     DrawDebugLines(pass);
 }
@@ -166,12 +166,6 @@ void Device::DrawOverlayCamera(const Camera& camera) {
     Clear(GL_DEPTH_BUFFER_BIT);
     Run(pass, order.Opaque(camera));
     Run(pass, order.Blended(camera));
-}
-
-void Device::DrawSky(const Camera& camera, const Pass& pass) const {
-    const Quaternion rotation = camera.GetTransform().Rotation();
-    const Vector2 half = camera.HalfExtents();
-    pass.Run({&quad, &skyMaterial, TRS(rotation * Vector3{-half, 1}, rotation, Vector3{half * 2.0f, 1})});
 }
 
 void Device::DrawDebugLines(Pass pass) {
@@ -231,10 +225,13 @@ void Device::WarmScene(const Camera& camera) {
     const DrawOrder::Draws everything = DrawOrder{draws}.BySortingOrder();
 
     Pass pass = CameraPass(camera, MainPipeline());
-    pass.hasShadows = MainPipeline().shadows.distance > 0;
-    if (pass.hasShadows) shadowMap.Begin(camera, MainPipeline()).Run(everything);
+    if (MainPipeline().shadows.distance > 0) shadowMap.Begin(camera, MainPipeline()).Run(everything);
     frame->BindSamples();
     glViewport(0, 0, 1, 1);
+    pass.Run(everything);
+
+    for (Draw& draw : draws) draw.bounds.reset();
+    pass.shadowed.emplace();
     pass.Run(everything);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/internal/FrameTarget.h"
 #include "engine/render/internal/Pass.h"
 #include "engine/render/internal/ShadowMap.h"
+#include "engine/render/internal/SkyDome.h"
 
 namespace Engine {
 
@@ -52,7 +53,6 @@ private:
     void Collect(const Camera& camera);
     void DrawMainCamera(const Camera& camera);
     void DrawOverlayCamera(const Camera& camera);
-    void DrawSky(const Camera& camera, const Pass& pass) const;
     void DrawDebugLines(Pass pass);
     void DrawScreen();
     void Run(const Pass& pass, std::span<const Draw* const> ordered);
@@ -62,8 +62,8 @@ private:
     Mesh quad;
     Mesh lines;
     Material copyMaterial;
-    Material skyMaterial;
     Material lineMaterial;
+    SkyDome skyDome;
     ShadowMap shadowMap;
     std::optional<FrameTarget> frame;
     DrawList draws;

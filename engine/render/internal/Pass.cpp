@@ -52,7 +52,8 @@ Graphics::Statistics Pass::Run(std::span<const Draw* const> draws) const {
         const Draw& first = *draws.front();
         matrices = {first.matrix};
         while (matrices.size() < std::min<std::size_t>(draws.size(), Program::MaxModels) &&
-               AreInstances(first, *draws[matrices.size()])) {
+               AreInstances(first, *draws[matrices.size()]) &&
+               IsShadowed(first) == IsShadowed(*draws[matrices.size()])) {
             matrices.push_back(draws[matrices.size()]->matrix);
         }
         draws = draws.subspan(matrices.size());
@@ -82,11 +83,15 @@ void Pass::DrawInstances(const Draw& draw, std::span<const Matrix4x4> matrices) 
     draw.mesh->Buffers().Draw(draw.subMesh, static_cast<int>(matrices.size()), primitive);
 }
 
+bool Pass::IsShadowed(const Draw& draw) const {
+    return shadowed && draw.material->receiveShadows && (!draw.bounds || Intersects(*shadowed, *draw.bounds));
+}
+
 Program* Pass::ChooseProgram(const Draw& draw) const {
     unsigned features = 0;
     if (!draw.bones.empty()) features |= Shader::Skinned;
     if (FindTexture(draw, MainTex)) features |= Shader::Textured;
-    if (hasShadows && draw.material->receiveShadows) features |= Shader::Shadowed;
+    if (IsShadowed(draw)) features |= Shader::Shadowed;
     return (depthShader ? *depthShader : draw.material->GetShader()).GetProgram(features);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/render/Drawable.h"
@@ -18,7 +19,8 @@ struct Pass {
     /// The light, sky and fog: what a shader gets where its material has no value.
     MaterialPropertyBlock environment;
     bool useDepth = true;
-    bool hasShadows = false;
+    /// The space that the shadow map covers. Draws whose bounds lie outside take the cheaper shader.
+    std::optional<Frustum> shadowed;
     /// Set for a shadow map: it takes the place of every material's shader, and back faces are drawn for front ones.
     const Shader* depthShader = nullptr;
     GLenum primitive = GL_TRIANGLES;
@@ -30,6 +32,7 @@ struct Pass {
 
 private:
     void DrawInstances(const Draw& draw, std::span<const Matrix4x4> matrices) const;
+    bool IsShadowed(const Draw& draw) const;
     Program* ChooseProgram(const Draw& draw) const;
     void SetProperties(Program& program, const Draw& draw) const;
     void SetRasterState(const Draw& draw) const;

@@ -126,16 +126,20 @@ void main() {}
 #endif
 )glsl";
 
-/// A quad on the far plane. Its matrix turns a corner into the ray through that corner.
+/// For the mesh of `SkyDome`.
 inline constexpr std::string_view Sky = R"glsl(
-varying vec3 ray;
+varying vec3 color;
 #ifdef VERTEX
 void main() {
-    ray = WorldPosition();
-    gl_Position = vec4(vertexUv * 2.0 - 1.0, 1.0, 1.0);
+    vec3 place = WorldPosition();
+    float height = clamp(_SkyGradient.x + place.y / _SkyGradient.y, -1.0, 1.0);
+    vec3 direction = vec3(place.xz * sqrt(1.0 - height * height), height).xzy;
+    color = SkyColor(direction);
+    vec4 clip = _ViewProjection * vec4(direction, 0.0);
+    gl_Position = vec4(clip.xy, 0.0, clip.w);
 }
 #else
-void main() { fragmentColor = vec4(SkyColor(normalize(ray)), 1.0); }
+void main() { fragmentColor = vec4(color, 1.0); }
 #endif
 )glsl";
 
