@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/content/Resources.h"
+#include "engine/core/Unicode.h"
+#include "engine/ui/internal/GlyphAtlas.h"
+#include "game/screens/selection/LevelInfoMono.h"
+#include "game/shell/localization/LocalizedLabel.h"
+#include "game/shell/localization/TextUtils.h"
+#include "tests/support/GameTest.h"
+
+namespace BroltGame {
+namespace {
+
+using TranslationsTest = Testing::GameTest;
+
+std::vector<std::string> FileStems(const std::string& folder) {
+    std::vector<std::string> stems;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Testing::ContentDir() + "/" + folder)) {
+        if (entry.is_regular_file()) stems.push_back(entry.path().stem());
+    }
+    return stems;
+}
+
+template <class Label>
+void ExpectLabelsHaveTexts(const SceneObject& root) {
+    const std::string unset = LocalizedLabel<Label>().textId;  // in a template that takes its id as a parameter
+    for (const auto& label : root.GetComponentsInChildren<LocalizedLabel<Label>>(true)) {
+        EXPECT_TRUE(label->textId == unset || LocalizationManager::HasText(label->textId))
+            << label->textId << " in " << root.name;
+    }
+}
+
+TEST_F(TranslationsTest, EveryTextIsInAllNineLanguages) {
+    const TranslationTable& table = LocalizationManager::LookUpTable();
+    for (const char* code : {"en", "fr", "ja", "zh-CN", "zh-TW", "de", "es", "ru", "tr"}) {
+        for (const auto& [id, english] : table.at("en")) {
+            const auto text = table.at(code).find(id);
+            ASSERT_TRUE(text != table.at(code).end() && !text->second.empty()) << id << " in " << code;
+            EXPECT_EQ(std::ranges::count(text->second, '%'), std::ranges::count(english, '%')) << id << " in " << code;
+        }
+    }
+}
+
+TEST_F(TranslationsTest, TheFontsHaveEveryCharacter) {
+    for (const auto& [code, texts] : LocalizationManager::LookUpTable()) {
+        for (const auto& [id, text] : texts) {
+            for (const char32_t character : Unicode::Decode(text)) {
+                if (character == '\n') continue;
+                EXPECT_FALSE(GlyphAtlas::Instance().Find(character, Font::Bold).missing) << id << " in " << code;
+            }
+        }
+    }
+}
+
+TEST_F(TranslationsTest, EveryLabelOfTheContentHasItsText) {
+    std::vector<Ref<SceneObject>> roots;
+    for (const std::string& name : FileStems("scenes")) roots.push_back(Resources::LoadScene(name));
+    for (const std::string& name : FileStems("templates")) roots.push_back(Resources::LoadTemplate(name));
+
+    for (const Ref<SceneObject>& root : roots) {
+        ExpectLabelsHaveTexts<Text>(*root);
+        ExpectLabelsHaveTexts<WorldText>(*root);
+    }
+}
+
+TEST_F(TranslationsTest, EveryCountryIsNamedForTheMapAndForTheStartScreen) {
+    const auto journey = Resources::LoadTemplate("Journey")->GetComponent<LevelSelection::LevelInfoMono>();
+    for (const auto& level : journey->levelInfo) {
+        EXPECT_TRUE(LocalizationManager::HasText(level.flagName)) << level.flagName;
+    }
+    for (const std::string& flag : FileStems("flags")) {
+        EXPECT_TRUE(LocalizationManager::HasText(TextUtils::ToUpperEng(flag))) << flag;
+    }
+}
+
+}  // namespace
+}  // namespace BroltGame
