@@ -15,7 +15,7 @@ TEST(RoadTest, TheSeedHashesTheNamesUtf16Units) {
 }
 
 TEST(RoadTest, AShortRoadIsStraight) {
-    for (const Vector3 end : {Vector3{0.4f, 0, 0}, Vector3{}}) {
+    for (const Vector3& end : {Vector3{0.4f, 0, 0}, Vector3{}}) {
         EXPECT_EQ(TravelSystem::GetPath({}, end, 1), (std::vector{Vector3{}, end}));
     }
 }
