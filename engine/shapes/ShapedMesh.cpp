@@ -106,6 +106,10 @@ private:
 void MeshPart::Fields(FieldVisitor& field) {
     shape.Fields(field);
     field("mesh", mesh);
+    if (mesh && !dynamic_cast<const ShapedMesh&>(*mesh).IsLoaded()) {
+        mesh.reset();  // or the two would keep each other alive
+        throw std::invalid_argument("the mesh is a part of itself");
+    }
     field("parts", parts);
     field("position", position);
     field("rotation", rotation);
@@ -133,11 +137,6 @@ void ShapedMesh::OnLoaded() {
     Clear();
     merger.Fill(*this);
     loaded = true;
-}
-
-const MeshPart& ShapedMesh::Root() const {
-    if (!loaded) throw std::invalid_argument("the mesh is a part of itself");
-    return root;
 }
 
 }  // namespace Engine

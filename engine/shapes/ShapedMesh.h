@@ -42,8 +42,8 @@ public:
     void Fields(FieldVisitor& field) override;
     void OnLoaded() override;
 
-    /// Throws while the mesh is still loading.
-    const MeshPart& Root() const;
+    bool IsLoaded() const { return loaded; }
+    const MeshPart& Root() const { return root; }
 
 private:
     MeshPart root;
