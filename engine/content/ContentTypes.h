@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -21,8 +20,7 @@ public:
         std::string name;
         std::string place;
         const std::type_info* type = nullptr;
-        std::shared_ptr<Asset> (*make)() = nullptr;  ///< Null for an abstract type.
-        bool (*includes)(const Asset&) = nullptr;
+        std::shared_ptr<Asset> (*make)() = nullptr;
     };
 
     template <class T>
@@ -34,11 +32,8 @@ public:
     /// `Made` is the kind of T that content describes, where T cannot describe itself.
     template <class T, class Made = T>
     void AddAsset(std::string name, std::string place = {}) {
-        AssetType added{std::move(name), std::move(place), &typeid(T)};
-        added.includes = [](const Asset& asset) { return dynamic_cast<const T*>(&asset) != nullptr; };
-        if constexpr (!std::is_abstract_v<Made>)
-            added.make = [] { return std::shared_ptr<Asset>(std::make_shared<Made>()); };
-        Add(std::move(added));
+        const auto make = []() -> std::shared_ptr<Asset> { return std::make_shared<Made>(); };
+        Add({std::move(name), std::move(place), &typeid(T), make});
     }
 
     // Null when there is none.

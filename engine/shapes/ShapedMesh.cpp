@@ -106,10 +106,6 @@ private:
 void MeshPart::Fields(FieldVisitor& field) {
     shape.Fields(field);
     field("mesh", mesh);
-    if (mesh && !dynamic_cast<const ShapedMesh&>(*mesh).IsLoaded()) {
-        mesh.reset();  // or the two would keep each other alive
-        throw std::invalid_argument("the mesh is a part of itself");
-    }
     field("parts", parts);
     field("position", position);
     field("rotation", rotation);
@@ -136,7 +132,6 @@ void ShapedMesh::OnLoaded() {
     merger.Add(root, {});
     Clear();
     merger.Fill(*this);
-    loaded = true;
 }
 
 }  // namespace Engine

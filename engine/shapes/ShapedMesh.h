@@ -42,14 +42,12 @@ public:
     void Fields(FieldVisitor& field) override;
     void OnLoaded() override;
 
-    bool IsLoaded() const { return loaded; }
     const MeshPart& Root() const { return root; }
 
 private:
     MeshPart root;
     /// In the order of the renderer's bones. Without any the mesh is rigid, whatever bones its parts name.
     std::vector<std::string> bones;
-    bool loaded = false;
 };
 
 }  // namespace Engine

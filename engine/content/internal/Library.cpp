@@ -46,15 +46,22 @@ SceneObject& Library::Original(const std::string& key, const std::function<Objec
 std::shared_ptr<Asset> Library::AssetNamed(std::string_view name, const std::type_info& type) {
     ContentFile& file = folder.Get(Section::Assets, name);
     const AssetKey key{Registered(type).name, file.Path()};
-    if (const auto known = assets.find(key); known != assets.end()) return known->second;
+    if (std::shared_ptr<Asset> known = Loaded(key)) return known;
     if (!IsYaml(file.Path())) return ReadTextAsset(key, file);
     return ReadYamlAsset(key, Scope::Open(file.Root()), std::string(name));
 }
 
 std::shared_ptr<Asset> Library::AssetFrom(const Value& record, const std::type_info& type) {
     const AssetKey key{Registered(type).name, record.Fingerprint()};
-    if (const auto known = assets.find(key); known != assets.end()) return known->second;
+    if (std::shared_ptr<Asset> known = Loaded(key)) return known;
     return ReadYamlAsset(key, record, key.first);
+}
+
+std::shared_ptr<Asset> Library::Loaded(const AssetKey& key) const {
+    const auto known = assets.find(key);
+    if (known == assets.end()) return nullptr;
+    if (!known->second) throw ContentError(fmt::format("this {} includes itself", key.first));
+    return known->second;
 }
 
 const ContentTypes::AssetType& Library::Registered(const std::type_info& type) const {
@@ -62,21 +69,11 @@ const ContentTypes::AssetType& Library::Registered(const std::type_info& type) c
     throw ContentError(TypeName(type) + " is not a registered asset type");
 }
 
-std::shared_ptr<Asset> Library::Instantiate(const ContentTypes::AssetType& wanted, const Value& chosen) const {
-    const ContentTypes::AssetType* type = chosen ? types.FindAsset(chosen.Text()) : &wanted;
-    std::shared_ptr<Asset> asset = type && type->make ? type->make() : nullptr;
-    if (!asset || !wanted.includes(*asset)) chosen.Refuse("expected `asset:` to name a kind of " + wanted.name);
-    return asset;
-}
-
 std::shared_ptr<Asset> Library::ReadYamlAsset(const AssetKey& key, const Value& record, std::string name) {
     std::vector<Entry> fields = planner.AssetFields(record);
-    Value chosen;
-    std::erase_if(fields, [&](const Entry& field) { return field.Name() == "asset" && (chosen = field.value); });
-
-    const std::shared_ptr<Asset> asset = record.Answering([&] { return Instantiate(*types.FindAsset(key.first), chosen); });
+    const std::shared_ptr<Asset> asset = types.FindAsset(key.first)->make();
     asset->name = std::move(name);
-    assets[key] = asset;  // early, for a template that it lists may refer back to it
+    assets[key] = nullptr;
     try {
         FieldReader reader(*this, nullptr);
         reader.Fill(key.first, record, std::move(fields), [&] { asset->Fields(reader); });
@@ -85,11 +82,11 @@ std::shared_ptr<Asset> Library::ReadYamlAsset(const AssetKey& key, const Value& 
         assets.erase(key);
         throw;
     }
-    return asset;
+    return assets[key] = asset;
 }
 
 std::shared_ptr<Asset> Library::ReadTextAsset(const AssetKey& key, ContentFile& file) {
-    const std::shared_ptr<Asset> asset = Instantiate(*types.FindAsset(key.first), {});
+    const std::shared_ptr<Asset> asset = types.FindAsset(key.first)->make();
     asset->name = file.Path();
     const Node firstLine{.file = std::make_shared<std::string>(file.Path())};
     Value(firstLine).Answering([&] {

@@ -31,8 +31,8 @@ private:
 
     SceneObject& Original(const std::string& key, const std::function<ObjectPlan()>& makePlan);
 
+    std::shared_ptr<Asset> Loaded(const AssetKey& key) const;
     const ContentTypes::AssetType& Registered(const std::type_info& type) const;
-    std::shared_ptr<Asset> Instantiate(const ContentTypes::AssetType& wanted, const Value& chosen) const;
     std::shared_ptr<Asset> ReadYamlAsset(const AssetKey& key, const Value& record, std::string name);
     std::shared_ptr<Asset> ReadTextAsset(const AssetKey& key, ContentFile& file);
 
@@ -40,7 +40,7 @@ private:
     ContentFolder folder;
     Planner planner{folder};
     std::map<std::string, Ref<SceneObject>> originals;
-    std::map<AssetKey, std::shared_ptr<Asset>> assets;
+    std::map<AssetKey, std::shared_ptr<Asset>> assets;  ///< Null while it is being read.
 };
 
 }  // namespace Engine::Content

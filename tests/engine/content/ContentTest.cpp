@@ -19,7 +19,7 @@ using testing::ElementsAre;
 enum class Mood { Calm, Wild };
 constexpr auto EnumNames(Mood) { return std::array<std::string_view, 2>{"calm", "wild"}; }
 
-struct Paint : Asset {
+struct Paint final : Asset {
     Color color;
     float gloss = 0;
     std::string text;
@@ -33,8 +33,6 @@ struct Paint : Asset {
         if (gloss > 1) throw std::invalid_argument("too glossy");
     }
 };
-
-struct Varnish final : Paint {};
 
 struct Stop {
     int floor = 0;
@@ -75,7 +73,6 @@ protected:
     void RegisterTypes(ContentTypes& types) override {
         types.AddBehaviour<Probe>("Probe");
         types.AddAsset<Paint>("Paint", "paints/");
-        types.AddAsset<Varnish>("Varnish");
     }
 
     void SetUp() override {
@@ -199,14 +196,13 @@ TEST_F(ContentTest, EqualAssetsAreShared) {
 children:
   - {name: A, components: [Probe: {paint: {extends: paints/base.yaml, shine: 0.5}}]}
   - {name: B, components: [Probe: {paint: {shine: 0.5, extends: paints/base.yaml}}]}
-  - {name: C, components: [Probe: {paint: {asset: Varnish, extends: paints/base.yaml, color: [0, 1, 0]}}]}
+  - {name: C, components: [Probe: {paint: {extends: paints/base.yaml, color: [0, 1, 0]}}]}
   - {name: D, components: [Probe: {paint: paints/base.yaml}]}
 )");
     EXPECT_EQ(ProbeOf("A").paint, ProbeOf("B").paint);
     EXPECT_EQ(ProbeOf("A").paint->gloss, 0.25f);
     EXPECT_EQ(ProbeOf("A").paint->color, Color(1, 0, 0, 128 / 255.0f));
     EXPECT_EQ(ProbeOf("C").paint->color, Colors::Green);
-    EXPECT_TRUE(std::dynamic_pointer_cast<Varnish>(ProbeOf("C").paint));
     EXPECT_EQ(ProbeOf("D").paint, Resources::Load<Paint>("paints/base.yaml"));
 
     Resources::Define("data/notes/Recipe.txt", "stir");
