@@ -7,7 +7,8 @@ namespace Engine {
 namespace {
 
 std::vector<const Material*>& Existing() {
-    static std::vector<const Material*> materials;
+    // Never destroyed: materials in other statics may still end at exit.
+    static auto& materials = *new std::vector<const Material*>;
     return materials;
 }
 
