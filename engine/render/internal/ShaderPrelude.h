@@ -91,7 +91,7 @@ uniform vec3 _ShadowTint;
 
 // Multiplies a colour: white in the sun, the tint in shadow. Shadows fade out towards the rim of the map.
 vec3 Shadow(vec3 point) {
-    const vec3 A = vec3(1.15, 0.5, 0.0) / SHADOW_MAP_SIZE;
+    const vec3 A = vec3(0.9, 0.42, 0.0) / SHADOW_MAP_SIZE;
     const vec3 B = vec3(-A.y, A.x, 0.0);
     float lit = texture(_ShadowMap, point + A) + texture(_ShadowMap, point - A) +
                 texture(_ShadowMap, point + B) + texture(_ShadowMap, point - B);
