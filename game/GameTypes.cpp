@@ -2,6 +2,8 @@
 
 #include "ecs/selftest/TestController.h"
 #include "framework/FrameworkTypes.h"
+#include "game/LevelController.h"
+#include "game/level/LevelTypes.h"
 #include "game/screens/ScreenTypes.h"
 #include "game/screens/console/ConsoleTypes.h"
 #include "game/screens/map/MapTypes.h"
@@ -21,7 +23,9 @@ void RegisterGameTypes(Engine::ContentTypes& types) {
     DeveloperWindow::RegisterConsoleTypes(types);
     LevelSelection::RegisterSelectionTypes(types);
     Map::RegisterMapTypes(types);
+    RegisterLevelTypes(types);
     RegisterScreenTypes(types);
+    types.AddBehaviour<LevelController>("LevelController");
 }
 
 }  // namespace BroltGame

@@ -69,11 +69,7 @@ Behaviour& SceneGraph::Attach(SceneObject& object, Behaviour::Factory factory) {
     return behaviour;
 }
 
-void SceneGraph::Keep(SceneObject& object) {
-    Transform* root = object.transform.get();
-    while (root->parent) root = root->parent;
-    root->GetSceneObject().kept = true;
-}
+void SceneGraph::Keep(SceneObject& object) { object.transform->Root().GetSceneObject().kept = true; }
 
 SceneObject& SceneGraph::Copy(const SceneObject& original, Transform* parent) {
     std::vector<std::pair<Object*, Object*>> copies;

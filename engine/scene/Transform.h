@@ -42,6 +42,7 @@ public:
     std::uint32_t Version() const;
 
     Ref<Transform> Parent() const { return parent; }
+    Transform& Root() { return parent ? parent->Root() : *this; }
     /// A null parent makes it a root of the scene. Throws std::invalid_argument for a parent below itself.
     void SetParent(Ref<Transform> newParent, bool keepWorldPose = true);
     /// Do not change the hierarchy while walking this.
