@@ -5,9 +5,10 @@ varying vec2 uv;
 
 #ifdef VERTEX
 uniform vec2 _CenterUV, _SizeUV;
+uniform float _Along;  // 1 lays the picture along the flag, as flip.glsl does
 
 void main() {
-    uv = vertexUv;
+    uv = mix(vertexUv, vec2(1.0 - vertexUv.y, vertexUv.x), _Along);
     gl_Position = TargetToClip(_CenterUV + (vertexUv - 0.5) * _SizeUV);
 }
 #else

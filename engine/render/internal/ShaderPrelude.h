@@ -77,10 +77,10 @@ vec3 ShadowPoint(vec3 world) { return (_WorldToShadow * vec4(world, 1.0)).xyz * 
 #define varying in
 out vec4 fragmentColor;
 
-// Four samples across the pixel, for a large texture without mipmaps.
-vec4 SmoothTexture(sampler2D picture, vec2 uv) {
-    vec2 a = dFdx(uv) * 0.375 + dFdy(uv) * 0.125;
-    vec2 b = dFdy(uv) * 0.375 - dFdx(uv) * 0.125;
+// Four samples across the pixel, for a large texture without mipmaps. `dx` and `dy` span the pixel.
+vec4 SmoothTexture(sampler2D picture, vec2 uv, vec2 dx, vec2 dy) {
+    vec2 a = dx * 0.375 + dy * 0.125;
+    vec2 b = dy * 0.375 - dx * 0.125;
     return 0.25 * (texture(picture, uv + a) + texture(picture, uv - a) +
                    texture(picture, uv + b) + texture(picture, uv - b));
 }
