@@ -72,7 +72,8 @@ void LevelController::OnValidate() {
 }
 
 // Steering comes before movement, and movement before all that acts on the flag; the flag's mesh follows those.
-// Contacts are gathered after the gameplay, which sees them a frame later; a result is served in the frame of its request.
+// Contacts are gathered after the gameplay, which sees them a frame later; a result is served in the frame of its
+// request.
 void LevelController::AddSystems() {
     constexpr int Always = GenericSystemGroup;
     constexpr int InPlay = GameSystemGroup;
@@ -101,7 +102,7 @@ void LevelController::OnInject() {
     const auto splines = Scene::FindObjectsOfType<SplineCurve>();
 
     systemManager.Inject(&Scene::FindObjectOfType<LevelSettingsMono>()->levelSettings);
-    systemManager.Inject(std::make_shared<LevelState>());
+    systemManager.Inject(levelState);
     systemManager.Inject(&*templateReferences);
     systemManager.Inject(std::make_shared<SplineData>(
         SplineData{SplineData::FindStart(splines), splines, Scene::FindObjectsOfType<SplineMesh>()}));

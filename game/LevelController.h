@@ -17,6 +17,8 @@ public:
     /// Refuses a level that could not be played.
     void OnValidate() override;
 
+    const LevelState& State() const { return *levelState; }
+
 private:
     void AddSystems() override;
     void OnInject() override;
@@ -25,6 +27,8 @@ private:
     void Add(int group) {
         (systemManager.AddSystem<Each>(group), ...);
     }
+
+    std::shared_ptr<LevelState> levelState = std::make_shared<LevelState>();
 };
 
 }  // namespace BroltGame

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "engine/content/ContentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -13,24 +14,30 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "game/Launch.h"
+#include "tools/playtest/Route.h"
 
 namespace Playtest {
 
 using namespace Engine;
 
 Options::Options() : application(BroltGame::Launch::DefaultOptions()) {
+    application.contentDir = PROJECT_DIR "/content";
     application.language = "en";
     application.offscreen = true;
     application.simulatedFrameRate = 60;
 }
 
 Playthrough::Playthrough(const Options& options)
-    : options(options), errorsTaken(Log::ErrorCount()), application(WithDataFolder(options.application)) {
+    : options(options), errorsTaken(Log::ErrorCount()), application(Completed(options.application)) {
     if (!options.shotsDir.empty()) std::filesystem::create_directories(options.shotsDir);
 }
 
-ApplicationOptions Playthrough::WithDataFolder(ApplicationOptions chosen) const {
+ApplicationOptions Playthrough::Completed(ApplicationOptions chosen) const {
     if (chosen.dataDir.empty()) chosen.dataDir = temporaryData.Path();
+    chosen.registerTypes = [registerGameTypes = chosen.registerTypes](ContentTypes& types) {
+        registerGameTypes(types);
+        types.AddAsset<Route>("Route");
+    };
     return chosen;
 }
 

@@ -17,7 +17,7 @@ struct Stuck : std::runtime_error {
 };
 
 struct Options {
-    /// Offscreen, in English, at a simulated 60 frames a second.
+    /// The project's content, offscreen, in English, at a simulated 60 frames a second.
     Options();
 
     Engine::ApplicationOptions application;  ///< An empty `dataDir` stands for a new temporary folder.
@@ -28,7 +28,7 @@ struct Options {
 /// One run of the real game, from the start of the program to its end, with a finger on its screen.
 class Playthrough {
 public:
-    explicit Playthrough(const Options& options);
+    explicit Playthrough(const Options& options = {});
 
     void Step(int frames = 1);
     void Wait(float seconds);
@@ -48,7 +48,7 @@ public:
     Measurements TakeMeasurements();
 
 private:
-    Engine::ApplicationOptions WithDataFolder(Engine::ApplicationOptions chosen) const;
+    Engine::ApplicationOptions Completed(Engine::ApplicationOptions chosen) const;
 
     Options options;
     int errorsTaken;

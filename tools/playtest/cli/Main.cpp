@@ -4,7 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/loop/SceneLoading.h"
 #include "game/Launch.h"
-#include "tools/playtest/Playthrough.h"
+#include "tools/playtest/LevelRun.h"
+#include "tools/playtest/Monkey.h"
+#include "tools/playtest/Navigation.h"
 #include "tools/playtest/Report.h"
 #include "tools/playtest/ShotSeries.h"
 
@@ -17,6 +19,11 @@ struct Arguments {
     Options options;
     std::string scene;
     int frames = 0;
+    int level = 0;
+    std::string route = "win";
+    std::optional<int> jitter;
+    int levels = 0;
+    int seed = 0;
     std::function<void(Playthrough&, const Arguments&)> command;
 };
 
@@ -32,6 +39,36 @@ void RunScene(Playthrough& game, const Arguments& arguments) {
         shots.Update();
     }
     game.Shoot(name);
+    Print(Report(game.TakeMeasurements()));
+}
+
+Route ChosenRoute(const Arguments& arguments) {
+    if (arguments.route == "idle") return {};
+    const Route route = arguments.route == "win" ? Route::Winning(Engine::SceneLoading::ActiveScene())
+                                                 : Route::FromFile(arguments.route);
+    return arguments.jitter ? route.Jittered(*arguments.jitter) : route;
+}
+
+void PlayAndReport(Playthrough& game, const Arguments& arguments) {
+    const LevelOutcome outcome = PlayLevel(game, ChosenRoute(arguments));
+    Print(Report(outcome, game.TakeMeasurements()));
+}
+
+void RunLevel(Playthrough& game, const Arguments& arguments) {
+    BootIntoLevel(game, arguments.level);
+    PlayAndReport(game, arguments);
+}
+
+void RunCampaign(Playthrough& game, const Arguments& arguments) {
+    Boot(game);
+    for (int played = 0; played < arguments.levels; ++played) {
+        PlayAndReport(game, arguments);
+        GoOnToNextLevel(game);
+    }
+}
+
+void RunMonkey(Playthrough& game, const Arguments& arguments) {
+    PlayAtRandom(game, arguments.seed, arguments.frames);
     Print(Report(game.TakeMeasurements()));
 }
 
@@ -58,6 +95,18 @@ void AddCommands(CLI::App& commandLine, Arguments& arguments) {
     CLI::App* scene = add("scene", "Open a scene and let it run", RunScene);
     scene->add_option("name", arguments.scene, "The scene")->required();
     addFrames(scene);
+
+    CLI::App* level = add("level", "Play one level", RunLevel);
+    level->add_option("number", arguments.level, "From 0")->required()->check(CLI::NonNegativeNumber);
+    level->add_option("--route", arguments.route, "The lanes to take")->option_text("win|idle|FILE");
+    level->add_option("--jitter", arguments.jitter, "Miss lanes and move late, as a person does")->option_text("SEED");
+
+    CLI::App* campaign = add("campaign", "Boot, then play levels in a row through end screens and map", RunCampaign);
+    campaign->add_option("--levels", arguments.levels, "How many")->required()->check(CLI::PositiveNumber);
+
+    CLI::App* monkey = add("monkey", "Boot, then tap and drag at random, with adverts that fail at random", RunMonkey);
+    monkey->add_option("seed", arguments.seed, "The same seed gives the same run")->required();
+    addFrames(monkey);
 }
 
 ExitStatus Run(const Arguments& arguments) {
