@@ -4,7 +4,9 @@
 #include "game/screens/end/EndPopupComps.h"
 #include "game/screens/offer/LevelCharacterPopupController.h"
 #include "game/screens/start/StartPopupComps.h"
+#include "game/screens/upgrades/UpgradeUIComp.h"
 #include "game/screens/widgets/AnimatedCanvas.h"
+#include "game/screens/widgets/CreativeOnlyMono.h"
 #include "game/screens/widgets/HudTags.h"
 #include "game/screens/widgets/PopupComp.h"
 #include "game/screens/widgets/TextComp.h"
@@ -14,6 +16,7 @@ namespace BroltGame {
 void RegisterScreenTypes(ContentTypes& types) {
     types.AddBehaviour<::BroltLib::UI::AnimatedCanvas>("AnimatedCanvas");
     types.AddBehaviour<ContinueButtonSerialized>("ContinueButtonSerialized");
+    types.AddBehaviour<CreativeOnlyMono>("CreativeOnlyMono");
     types.AddBehaviour<LevelNoSerialized>("LevelNoSerialized");
     types.AddBehaviour<PopupButtonSerialized>("PopupButtonSerialized");
     types.AddBehaviour<PopupSerialized>("PopupSerialized");
@@ -29,6 +32,9 @@ void RegisterScreenTypes(ContentTypes& types) {
     types.AddBehaviour<StartPopupContinueSerialized>("StartPopupContinueSerialized");
     types.AddBehaviour<ToggleSerialized>("ToggleSerialized");
     types.AddBehaviour<VibrationToggleSerialized>("VibrationToggleSerialized");
+
+    types.AddBehaviour<UpgradeSystem::TutorialSerialized>("TutorialSerialized");
+    types.AddBehaviour<UpgradeSystem::UpgradeUISerialized>("UpgradeUISerialized");
 
     types.AddBehaviour<LevelCharacterBarSerialized>("LevelCharacterBarSerialized");
     types.AddBehaviour<RewardedGemSerialized>("RewardedGemSerialized");
