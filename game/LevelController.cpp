@@ -38,6 +38,9 @@
 #include "game/level/stamps/StampSystem.h"
 #include "game/level/targetflag/TargetFlagSystem.h"
 #include "game/level/track/RoadFixSystem.h"
+#include "game/screens/end/GameUISystem.h"
+#include "game/screens/start/StartPopupUISystem.h"
+#include "game/screens/upgrades/UpgradeSystem.h"
 #include "game/shell/clicks/UIEventSystem.h"
 #include "scene/binding/LevelLoadingSystem.h"
 #include "scene/contacts/CollisionSystem.h"
@@ -80,7 +83,7 @@ void LevelController::AddSystems() {
     constexpr int FromStartScreen = GameAndStartPopupSystemGroup;
 
     Add<LevelLoadingSystem, CallLaterSystem, RawInputSystem, SlideInputSystem>(Always);
-    Add<TargetFlag::TargetFlagSystem>(FromStartScreen);
+    Add<StartPopupUISystem, TargetFlag::TargetFlagSystem, UpgradeSystem::UpgradeSystem>(FromStartScreen);
     Add<SaveFlagRewardedSystem, RoadFixSystem, CharacterSystem, InputSystem>(InPlay);
     Add<FollowerCameraSystem>(FromStartScreen);
     Add<PlayerSplineMovementSystem, PaintSystem, SimplePainterSystem>(InPlay);
@@ -96,6 +99,7 @@ void LevelController::AddSystems() {
     Add<ClickableButtonEffectSystem>(Always);
     Add<CollisionSystem, TriggerSystem>(InPlay);
     Add<TweenSystem, DestroySystem, PrototypeSystem, UIEventSystem>(Always);
+    Add<GameUISystem>(InPlay);
 }
 
 void LevelController::OnInject() {

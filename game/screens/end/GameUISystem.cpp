@@ -35,11 +35,13 @@ int GameUISystem::MultiplierAt(float position) {
 }
 
 void GameUISystem::Awake() {
-    for (int i : *levelNoFilter) levelNoFilter->Get2(i).text->text = fmt::format("#{}", CustomSceneManager::currentLevel);
+    for (int i : *levelNoFilter)
+        levelNoFilter->Get2(i).text->text = fmt::format("#{}", CustomSceneManager::currentLevel);
 
     const std::int64_t withThisLevel = std::int64_t{PlayerData::NumberOfCompletedLevels()} + 1;
     allCharactersUnlocked = AllRareCharactersUnlocked();
-    showCharacterPopup = !allCharactersUnlocked && withThisLevel % CharacterPopupPerLevelNumber == CharacterPopupPerLevelNumber - 1;
+    showCharacterPopup =
+        !allCharactersUnlocked && withThisLevel % CharacterPopupPerLevelNumber == CharacterPopupPerLevelNumber - 1;
 }
 
 void GameUISystem::Update() {
@@ -89,16 +91,19 @@ void GameUISystem::OfferMultiplier(Entity button) {
 
     const RewardedGemComp& widget = button.GetComponent<RewardedGemComp>();
     widget.animator->SetEnabled(false);
-    publisher.ShowRewardedVideo("LevelCompleteGemMultiplier", lifetime, [this, button, multiplier = widget.multiplier](bool watched) {
-        if (watched) PayMultiplier(button, multiplier);
-    });
+    publisher.ShowRewardedVideo("LevelCompleteGemMultiplier", lifetime,
+                                [this, button, multiplier = widget.multiplier](bool watched) {
+                                    if (watched) PayMultiplier(button, multiplier);
+                                });
 }
 
 void GameUISystem::PayMultiplier(Entity button, int multiplier) {
     constexpr Vector3 BurstViewportPoint{0.5f, 0.5f, 0.75f};
     constexpr float LeaveDelay = 1.5f;
 
-    CollectibleSystem::Burst(*world, *templateReferences->collectibleTemplate, Camera::Main()->ViewportToWorldPoint(BurstViewportPoint), levelState->collectedDiamonds * multiplier);
+    CollectibleSystem::Burst(*world, *templateReferences->collectibleTemplate,
+                             Camera::Main()->ViewportToWorldPoint(BurstViewportPoint),
+                             levelState->collectedDiamonds * multiplier);
     if (!showCharacterPopup) CallLater(LeaveDelay, LevelCompletedLoadNextLevel);
     button.RemoveComponent<ButtonComp>();
 }

@@ -89,13 +89,17 @@ void StartPopupUISystem::SendBannerHome() {
 
     for (int i : *flagUIFilter) {
         const Entity banner = flagUIFilter->GetEntity(i);
-        TweenExtensions::Tween(banner, true).Wait(Delay).MoveTo(MoveDuration, flagUIInitLocalPos, Easing::SmoothStop2).Start();
+        TweenExtensions::Tween(banner, true)
+            .Wait(Delay)
+            .MoveTo(MoveDuration, flagUIInitLocalPos, Easing::SmoothStop2)
+            .Start();
         TweenExtensions::Tween(banner).Wait(Delay).ScaleTo(ShrinkDuration, Vector3(1), Easing::SmoothStop2).Start();
     }
 }
 
 void StartPopupUISystem::SetPaused(bool paused) {
-    for (int i : *restartButtonFilter) EntityExtensions::GetSceneObject(restartButtonFilter->GetEntity(i)).SetActive(!paused);
+    for (int i : *restartButtonFilter)
+        EntityExtensions::GetSceneObject(restartButtonFilter->GetEntity(i)).SetActive(!paused);
     levelState->paused = paused;
     Physics::SetAutoSimulation(!paused);
     paused ? manager->DisableSystems(GameSystemGroup) : manager->EnableSystems(GameSystemGroup);
@@ -107,7 +111,8 @@ void StartPopupUISystem::OfferFlagChoice() {
 
     publisher.ShowRewardedVideo("ChooseFlagRewarded", lifetime, [](bool watched) {
         if (!watched) return;
-        CreativeHelper::CreativeMode() ? CreativeHelper::OpenLevelSelectionMenu() : CustomSceneManager::LoadLevelSelectionScene();
+        CreativeHelper::CreativeMode() ? CreativeHelper::OpenLevelSelectionMenu()
+                                       : CustomSceneManager::LoadLevelSelectionScene();
     });
 }
 
@@ -116,7 +121,8 @@ bool StartPopupUISystem::IsFirstTouch() const {
     if (!input.isFingerDownThisFrameNoUI()) return false;
 
     for (int i : *startPopupContinueFilter) {
-        if (Engine::UI::ContainsScreenPoint(*startPopupContinueFilter->Get1(i).clickArea, input.mouseScreenPos)) return true;
+        if (Engine::UI::ContainsScreenPoint(*startPopupContinueFilter->Get1(i).clickArea, input.mouseScreenPos))
+            return true;
     }
     return false;
 }

@@ -45,8 +45,9 @@ void ShowState(const UpgradeUIComp& button) {
     const UpgradeSystem::UpgradeState state = UpgradeSystem::GetState(button.type);
     const bool lit = !state.maxed && (state.hasEnoughMoney || button.rewarded);
 
-    button.levelText->text = state.maxed ? LocalizationManager::GetText("MAXED")
-                                         : LocalizationManager::GetText("UPGRADE_LEVEL", {std::to_string(state.level + 1)});
+    button.levelText->text = state.maxed
+                                 ? LocalizationManager::GetText("MAXED")
+                                 : LocalizationManager::GetText("UPGRADE_LEVEL", {std::to_string(state.level + 1)});
     button.priceText->text = state.maxed ? "---" : std::to_string(state.price);
     button.backgroundImage->sprite = lit ? button.backgroundActiveImage : button.backgroundInactiveImage;
     button.lockedShadow->SetActive(!lit);
@@ -96,7 +97,8 @@ void UpgradeSystem::SpawnBonus() {
     const int ownDiamonds = collectibleFilter->NumberOfEntities();
     const int wanted = std::min(BonusEarning() - bonusCollectibleFilter->NumberOfEntities(), ownDiamonds);
     for (int n = 0; n < wanted; ++n) {
-        const Transform& anchor = EntityExtensions::GetTransform(collectibleFilter->GetEntity(random.Range(0, ownDiamonds)));
+        const Transform& anchor =
+            EntityExtensions::GetTransform(collectibleFilter->GetEntity(random.Range(0, ownDiamonds)));
         const float right = random.Value();
         const float forward = random.Value();
         const Vector3 offset = Normalized(Vector3{right, 0, forward}) * random.Range(MinDistance, MaxDistance);

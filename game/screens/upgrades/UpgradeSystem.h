@@ -31,11 +31,14 @@ public:
     };
 
     // By level; the last entry holds from there on.
-    static constexpr auto FlagLengthValues = std::to_array<float>({0, 1, 2, 3, 4, 5, 5.5, 6, 6.5, 7, 7.5, 8, 8.5, 9, 9.5, 10, 10.5, 11, 11.5});
-    static constexpr auto BonusEarningValues = std::to_array({0, 25, 50, 75, 85, 95, 100, 105, 110, 115, 120, 125, 130, 145, 150, 155, 160, 165, 170, 175, 180, 185});
+    static constexpr auto FlagLengthValues =
+        std::to_array<float>({0, 1, 2, 3, 4, 5, 5.5, 6, 6.5, 7, 7.5, 8, 8.5, 9, 9.5, 10, 10.5, 11, 11.5});
+    static constexpr auto BonusEarningValues = std::to_array(
+        {0, 25, 50, 75, 85, 95, 100, 105, 110, 115, 120, 125, 130, 145, 150, 155, 160, 165, 170, 175, 180, 185});
     static constexpr auto Prices = std::to_array({50, 100, 200, 300, 500, 750, 1000, 1500});
     /// Only their number counts: the runner's speed is fixed.
-    static constexpr auto SpeedValues = std::to_array<float>({23, 23.2f, 23.4f, 23.6f, 23.8f, 24, 24.1f, 24.2f, 24.3f, 24.4f, 24.5f});
+    static constexpr auto SpeedValues =
+        std::to_array<float>({23, 23.2f, 23.4f, 23.6f, 23.8f, 24, 24.1f, 24.2f, 24.3f, 24.4f, 24.5f});
 
     // The saved levels; never negative, whatever the save file says.
     static int SpeedLevel() { return Level(Type::Speed); }

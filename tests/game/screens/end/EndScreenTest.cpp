@@ -24,8 +24,10 @@ protected:
 };
 
 TEST(MultiplierTest, TheBoundsBelongToTheInnerZone) {
-    const std::pair<float, int> cases[] = {{0, 5}, {0.15f, 5}, {-0.16f, 3}, {0.54f, 3}, {-0.54f, 3}, {0.55f, 2}, {-1, 2}};
-    for (const auto& [position, multiplier] : cases) EXPECT_EQ(GameUISystem::MultiplierAt(position), multiplier) << position;
+    const std::pair<float, int> cases[] = {{0, 5},      {0.15f, 5}, {-0.16f, 3}, {0.54f, 3},
+                                           {-0.54f, 3}, {0.55f, 2}, {-1, 2}};
+    for (const auto& [position, multiplier] : cases)
+        EXPECT_EQ(GameUISystem::MultiplierAt(position), multiplier) << position;
 }
 
 TEST_F(EndScreenTest, TheHudsButtonRestartsTheRun) {

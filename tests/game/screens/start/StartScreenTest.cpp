@@ -51,8 +51,12 @@ TEST_F(StartScreenTest, EachSwitchFlipsItsSettingAndKeepsItsCross) {
     const struct {
         const char* button;
         bool (*isOn)();
-    } switches[] = {{"SoundToggle", PlayerData::SoundOn}, {"MusicToggle", PlayerData::MusicOn}, {"VibrationToggle", PlayerData::VibrationOn}};
-    const auto isCrossed = [](const char* button) { return Named(button).GetTransform().Children().back()->GetSceneObject().ActiveSelf(); };
+    } switches[] = {{"SoundToggle", PlayerData::SoundOn},
+                    {"MusicToggle", PlayerData::MusicOn},
+                    {"VibrationToggle", PlayerData::VibrationOn}};
+    const auto isCrossed = [](const char* button) {
+        return Named(button).GetTransform().Children().back()->GetSceneObject().ActiveSelf();
+    };
     OpenLevel();
 
     for (const auto& [button, isOn] : switches) {

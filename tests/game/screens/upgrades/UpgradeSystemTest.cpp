@@ -16,7 +16,9 @@ class UpgradeSystemTest : public LevelScreenTest {
 protected:
     static float FlagLength() { return LevelWorld().GetFilter<Filter<PlayerComp, FakeFlagComp>>().Get2(0).length; }
     static int BonusDiamonds() { return LevelWorld().GetFilter<Filter<CollectibleComp, Bonus>>().NumberOfEntities(); }
-    static int OwnDiamonds() { return LevelWorld().GetFilter<Filter<CollectibleComp>::Exclude<Bonus>>().NumberOfEntities(); }
+    static int OwnDiamonds() {
+        return LevelWorld().GetFilter<Filter<CollectibleComp>::Exclude<Bonus>>().NumberOfEntities();
+    }
 };
 
 TEST_F(UpgradeSystemTest, StatesFollowTheTables) {
@@ -27,15 +29,17 @@ TEST_F(UpgradeSystemTest, StatesFollowTheTables) {
         bool maxed;
         int price;
     } cases[] = {
-        {Type::Speed, 9, 9, false, 1500},       {Type::Speed, 10, 10, true, 1500},
-        {Type::FlagLenght, -3, 0, false, 50},   {Type::FlagLenght, 18, 18, true, 1500},
-        {Type::Earnings, 2, 2, false, 200},     {Type::Earnings, 20, 20, false, 1500},
+        {Type::Speed, 9, 9, false, 1500},     {Type::Speed, 10, 10, true, 1500},
+        {Type::FlagLenght, -3, 0, false, 50}, {Type::FlagLenght, 18, 18, true, 1500},
+        {Type::Earnings, 2, 2, false, 200},   {Type::Earnings, 20, 20, false, 1500},
     };
     PlayerData::SetNumberOfDiamonds(200);
 
     for (const auto& test : cases) {
         UpgradeSystem::SetLevel(test.type, test.saved);
-        EXPECT_THAT(UpgradeSystem::GetState(test.type), testing::FieldsAre(test.level, test.maxed, test.price <= 200, test.price)) << test.saved;
+        EXPECT_THAT(UpgradeSystem::GetState(test.type),
+                    testing::FieldsAre(test.level, test.maxed, test.price <= 200, test.price))
+            << test.saved;
     }
 }
 

@@ -15,7 +15,8 @@ protected:
         DTime::deltaTime = 0.25f;
         return Spawn(R"({use: ScreenCanvas,
             components: [AnimatedCanvas: {<<: {animationInDuration: 1, animationOutDuration: 1}, container: Content, closeButtons: [Close],
-                                          backgroundImageForFading: Backdrop, backgroundImageFadeColor: [0, 0, 0, 0.5], )" + fields + R"(}],
+                                          backgroundImageForFading: Backdrop, backgroundImageFadeColor: [0, 0, 0, 0.5], )" +
+                     fields + R"(}],
             children: [{use: Backdrop}, {name: Content, rect: {position: [0, 40]}}, {use: IconButton, name: Close}]})")
             .GetComponent<AnimatedCanvas>();
     }
@@ -27,7 +28,10 @@ TEST_F(AnimatedCanvasTest, SlidesInFromItsSideWhileTheBackgroundFadesEvenly) {
     const struct {
         const char* type;
         Vector2 start;
-    } cases[] = {{"SlideFromLeft", {-1080, 40}}, {"SlideFromRight", {1080, 40}}, {"SlideFromBottom", {0, -1920}}, {"SlideFromTop", {0, 1920}}};
+    } cases[] = {{"SlideFromLeft", {-1080, 40}},
+                 {"SlideFromRight", {1080, 40}},
+                 {"SlideFromBottom", {0, -1920}},
+                 {"SlideFromTop", {0, 1920}}};
 
     for (const auto& [type, start] : cases) {
         OpenSceneText("objects: []");
@@ -59,7 +63,8 @@ TEST_F(AnimatedCanvasTest, ClosesOnceHoweverOftenItIsAsked) {
 }
 
 TEST_F(AnimatedCanvasTest, ADurationOfZeroLandsOnTheEndValues) {
-    const Ref<AnimatedCanvas> popup = Open("animationType: SlideFromTop, animationInDuration: 0, animationOutDuration: 0");
+    const Ref<AnimatedCanvas> popup =
+        Open("animationType: SlideFromTop, animationInDuration: 0, animationOutDuration: 0");
     Step();
     EXPECT_EQ(popup->container->AnchoredPosition(), Vector2(0, 40));
     EXPECT_EQ(Darkness(), 0.5f);
