@@ -2,7 +2,6 @@
 
 #include "game/level/camera/CameraHelpers.h"
 #include "game/level/camera/FollowerCamComp.h"
-#include "game/level/cameratest/CameraPositionAdjustmentSystem.h"
 #include "game/level/carriers/CharacterComp.h"
 #include "game/level/carriers/PlayerComp.h"
 #include "game/level/collectibles/ClickableButtonEffectSystem.h"
@@ -17,12 +16,7 @@
 #include "game/level/flight/FlyLevelEndSystem.h"
 #include "game/level/flight/FlyingPointComp.h"
 #include "game/level/flight/LevelEndTargetSystem.h"
-#include "game/level/gestures/JoystickMono.h"
-#include "game/level/helpers/ActiveRagdollMono.h"
-#include "game/level/helpers/MeshSyncMono.h"
-#include "game/level/helpers/PropRecords.h"
-#include "game/level/helpers/RoadMono.h"
-#include "game/level/helpers/UnParentMono.h"
+#include "game/level/helpers/HelperTypes.h"
 #include "game/level/jump/JumpGoalComp.h"
 #include "game/level/jump/SignSystem.h"
 #include "game/level/length/FlagExtensionSystem.h"
@@ -37,8 +31,6 @@
 #include "game/level/painting/PainterComp.h"
 #include "game/level/painting/PainterIndicatorSystem.h"
 #include "game/level/painting/SimplePainterSystem.h"
-#include "game/level/periodic/PeriodicRotate.h"
-#include "game/level/periodic/PeriodicTranslate.h"
 #include "game/level/shared/LevelSettings.h"
 #include "game/level/shared/TemplateReferences.h"
 #include "game/level/stamps/ChoiceGateSystem.h"
@@ -52,12 +44,11 @@
 namespace BroltGame {
 
 void RegisterLevelTypes(ContentTypes& types) {
+    RegisterHelperTypes(types);
     types.AddBehaviour<OverlayCameraMono>("OverlayCameraMono");
     types.AddBehaviour<CameraScreenSpaceCanvas>("CameraScreenSpaceCanvas");
     types.AddBehaviour<FollowerCamSerialized>("FollowerCamSerialized");
     types.AddBehaviour<FollowerCamTargetSerialized>("FollowerCamTargetSerialized");
-    types.AddBehaviour<CamPosAdjustSerialized>("CamPosAdjustSerialized");
-    types.AddBehaviour<CamPosAdjustTargetSerialized>("CamPosAdjustTargetSerialized");
     types.AddBehaviour<CharacterSerialized>("CharacterSerialized");
     types.AddBehaviour<CharacterHandIKSerialized>("CharacterHandIKSerialized");
     types.AddBehaviour<PlayerSerialized>("PlayerSerialized");
@@ -74,17 +65,6 @@ void RegisterLevelTypes(ContentTypes& types) {
     types.AddBehaviour<TheGame::Scripts::Mono::MidSpline>("MidSpline");
     types.AddBehaviour<FlyingPointSerialized>("FlyingPointSerialized");
     types.AddBehaviour<EndTargetSerialized>("EndTargetSerialized");
-    types.AddBehaviour<JoystickMono>("JoystickMono");
-    types.AddBehaviour<ActiveRagdollMono>("ActiveRagdollMono");
-    types.AddBehaviour<MeshSyncMono>("MeshSyncMono");
-    types.AddBehaviour<BakedSkinnedMeshSerialized>("BakedSkinnedMeshSerialized");
-    types.AddBehaviour<HangingPipeSerialized>("HangingPipeSerialized");
-    types.AddBehaviour<StarContainerSerialized>("StarContainerSerialized");
-    types.AddBehaviour<FootPrintMono>("FootPrintMono");
-    types.AddBehaviour<FountainContainer>("FountainContainer");
-    types.AddBehaviour<EditorPopUp>("EditorPopUp");
-    types.AddBehaviour<RoadMono>("RoadMono");
-    types.AddBehaviour<UnParentMono>("UnParentMono");
     types.AddBehaviour<JumpGoalSerialized>("JumpGoalSerialized");
     types.AddBehaviour<SignSerialized>("SignSerialized");
     types.AddBehaviour<FlagExtensionSerialized>("FlagExtensionSerialized");
@@ -99,8 +79,6 @@ void RegisterLevelTypes(ContentTypes& types) {
     types.AddBehaviour<PainterSerialized>("PainterSerialized");
     types.AddBehaviour<PainterPositionIndicatorSerialized>("PainterPositionIndicatorSerialized");
     types.AddBehaviour<SimplePainterSerialized>("SimplePainterSerialized");
-    types.AddBehaviour<BroltPlugins::PeriodicMovement::PeriodicRotationSerialized>("PeriodicRotationSerialized");
-    types.AddBehaviour<BroltPlugins::PeriodicMovement::PeriodicTranslateSerialized>("PeriodicTranslateSerialized");
     types.AddBehaviour<LevelSettingsMono>("LevelSettingsMono");
     types.AddBehaviour<TemplateReferences>("TemplateReferences");
     types.AddBehaviour<ChoiceGateSerialized>("ChoiceGateSerialized");

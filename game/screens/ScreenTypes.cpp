@@ -2,6 +2,8 @@
 
 #include "engine/content/ContentTypes.h"
 #include "game/screens/end/EndPopupComps.h"
+#include "game/screens/inputtest/InputTestController.h"
+#include "game/screens/inputtest/TestMono.h"
 #include "game/screens/offer/LevelCharacterPopupController.h"
 #include "game/screens/start/StartPopupComps.h"
 #include "game/screens/upgrades/UpgradeUIComp.h"
@@ -41,6 +43,9 @@ void RegisterScreenTypes(ContentTypes& types) {
     types.AddBehaviour<SkipRewardedSerialized>("SkipRewardedSerialized");
 
     types.AddBehaviour<LevelCharacterPopupController>("LevelCharacterPopupController");
+
+    types.AddBehaviour<InputTestController>("InputTestController");
+    types.AddBehaviour<TestMono>("TestMono");
 }
 
 }  // namespace BroltGame

@@ -1,6 +1,6 @@
 #include "game/level/gestures/SwipeInputSystem.h"
 
-#include "engine/input/Screen.h"
+#include "game/level/movement/SlideInputSystem.h"
 
 namespace BroltGame::Systems {
 namespace {
@@ -11,8 +11,6 @@ Vector2i MainDirection(Vector2 drag) {
 }
 
 }  // namespace
-
-void SwipeInputSystem::Awake() { dpi = Screen::Dpi(); }
 
 void SwipeInputSystem::Update() {
     for (int i : *rawInputFilter) {
@@ -27,7 +25,7 @@ void SwipeInputSystem::Update() {
 }
 
 void SwipeInputSystem::DetectSwipe(Vector2 finger) {
-    const Vector2 inches = (finger - inputStartPosScreen) / dpi;
+    const Vector2 inches = (finger - inputStartPosScreen) / ScreenDpi();
     if (std::max(std::abs(inches.x), std::abs(inches.y)) <= ThresholdInInch) return;
 
     isInputStarted = false;

@@ -22,7 +22,6 @@ class SwipeInputSystem final : public System {
 public:
     static constexpr float ThresholdInInch = 0.16f;
 
-    void Awake() override;
     void Update() override;
 
 private:
@@ -33,7 +32,6 @@ private:
     Filter<RawInputComp>* rawInputFilter = nullptr;
     Vector2 inputStartPosScreen;
     bool isInputStarted = false;
-    float dpi = 0;
 };
 
 }  // namespace BroltGame::Systems

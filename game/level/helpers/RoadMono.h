@@ -8,7 +8,6 @@ namespace BroltGame {
 /// Repeats the segment and the texture of its object's spline mesh as often as the spline's length asks for.
 class RoadMono final : public Behaviour {
 public:
-    static constexpr float SegmentLength = 20;
     static constexpr float TextureLength = 60;
 
     void Awake() override;

@@ -55,8 +55,7 @@ void SplinePositionSerialized::Fields(FieldVisitor& field) {
 
 void SplinePositionSerialized::OnValidate() {
     if (spline || snapType == SnapType::NoAutoSnap) return;
-    const auto splines = GetTransform().Root().GetSceneObject().GetComponentsInChildren<SplineCurve>();
-    splinePos = ProjectOnRoads(splines, GetTransform().Position(), spline).percent;
+    splinePos = ProjectInOwnFile(GetTransform(), spline).percent;
 }
 
 void SplinePositionSerialized::AddComponent(Entity entity, World&) {
@@ -75,6 +74,11 @@ SplineSample SplinePositionSerialized::Project(Vector3 point, Ref<SplineCurve>& 
         if (spline && road->spline == spline) DropOnto(*road, sample);
     }
     return sample;
+}
+
+SplineSample SplinePositionSerialized::ProjectInOwnFile(Transform& transform, Ref<SplineCurve>& spline) {
+    const auto splines = transform.Root().GetSceneObject().GetComponentsInChildren<SplineCurve>();
+    return ProjectOnRoads(splines, transform.Position(), spline);
 }
 
 SplineSample SplinePositionSerialized::FixSampleUp(SplineSample sample) {

@@ -16,7 +16,9 @@ struct SplinePositionComp {
 
     SplineSample Sample() const { return spline->Evaluate(splinePos); }
     double Ahead(float distance) const { return spline->Travel(splinePos, distance); }
-    double Behind(float distance) const { return spline->Travel(splinePos, distance, SplineCurve::Direction::Backward); }
+    double Behind(float distance) const {
+        return spline->Travel(splinePos, distance, SplineCurve::Direction::Backward);
+    }
     /// The lane of a station that stands here: its distance from the centre line, negative on the left.
     float LaneOf(const Transform& station) const;
 };
@@ -37,10 +39,12 @@ public:
     void OnValidate() override;
     void AddComponent(Entity entity, World& world) override;
 
-    // These two pass over the flight path of a fly ending.
+    // These three pass over the flight path of a fly ending.
     static Ref<SplineCurve> GetClosestSpline(Vector3 point);
     /// Onto the road's surface, where the spline has a mesh.
     static SplineSample Project(Vector3 point, Ref<SplineCurve>& spline);
+    /// For authoring hooks, which run before their file's objects are in the scene.
+    static SplineSample ProjectInOwnFile(Transform& transform, Ref<SplineCurve>& spline);
 
     /// With `up` at right angles to `forward`.
     static SplineSample FixSampleUp(SplineSample sample);
