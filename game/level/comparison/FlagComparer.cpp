@@ -14,10 +14,10 @@ FlagComparer::ComparisonData FlagComparer::ComparisonData::Of(const FakeFlagComp
 FlagComparer::FlagComparer(std::shared_ptr<Material> blitWithFlipMaterial)
     : blitWithFlipMaterial(std::move(blitWithFlipMaterial)) {}
 
-std::vector<float> FlagComparer::Compare(const ComparisonData& comparisonData, float penalty) {
-    lastScores = Similarities(comparisonData);
-    for (float& score : lastScores) score = RoundUp(score) - penalty;
-    return lastScores;
+std::vector<float> FlagComparer::Compare(const ComparisonData& comparisonData, float penalty) const {
+    std::vector<float> scores = Similarities(comparisonData);
+    for (float& score : scores) score = RoundUp(score) - penalty;
+    return scores;
 }
 
 std::vector<float> FlagComparer::Similarities(const ComparisonData& comparisonData) const {
@@ -34,8 +34,8 @@ std::vector<float> FlagComparer::Similarities(const ComparisonData& comparisonDa
         const float start = static_cast<float>(i) * unit;
         Graphics::Blit(*comparisonData.flagRenderTexture, *square, {1, unit / length}, {0, start / length});
         const int rows = TruncateToInt(std::min((length - start) / unit, 1.0f) * ComparisonTextureSize);
-        similarities.push_back(
-            ImageComparison::Similarity(*target, *TextureUtils::ReadTexture(*square), rows, PixelComparisonSearchRange));
+        similarities.push_back(ImageComparison::Similarity(*target, *TextureUtils::ReadTexture(*square), rows,
+                                                           PixelComparisonSearchRange));
     }
     square->Release();
     return similarities;

@@ -30,15 +30,12 @@ public:
     explicit FlagComparer(std::shared_ptr<Material> blitWithFlipMaterial);
 
     /// From 0 to 1 for each unit, from the carriers on. A short last unit cannot reach 1.
-    std::vector<float> Compare(const ComparisonData& comparisonData, float penalty = 0);
+    std::vector<float> Compare(const ComparisonData& comparisonData, float penalty = 0) const;
     /// The same, without rounding near misses up.
     std::vector<float> Similarities(const ComparisonData& comparisonData) const;
 
     /// Counts a near miss as perfect.
     static float RoundUp(float similarity);
-
-    /// What the player was last shown, penalties included.
-    std::vector<float> lastScores;
 
 private:
     std::shared_ptr<Texture> ReadTarget(const ComparisonData& comparisonData, RenderTexture& square) const;

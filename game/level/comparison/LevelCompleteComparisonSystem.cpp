@@ -20,11 +20,8 @@ void LevelCompleteComparisonSystem::Update() {
     if (similarities.empty()) return PrototypeUtils::LevelFailed(*world, FailureDelay);
 
     const float penalty = stamps.CalculateStampPenalty(*levelSettings);
-    flagComparer->lastScores.clear();
     for (int unit = 0; std::cmp_less(unit, similarities.size()); ++unit) {
-        const int percentage = Percentage(similarities[unit], penalty);
-        flagComparer->lastScores.push_back(static_cast<float>(percentage) / 100);
-        PutUpSign(unit, percentage);
+        PutUpSign(unit, Percentage(similarities[unit], penalty));
     }
 }
 
@@ -38,7 +35,8 @@ void LevelCompleteComparisonSystem::PutUpSign(int unit, int percentage) {
 
     const FakeFlagComp& flag = flagFilter->Get1(0);
     const float height = levelSettings->FlagLength() * (static_cast<float>(unit) + 0.5f);
-    const Vector3 position = flag.pointPositions.at(0) + flag.startTransform->Forward() * InFrontOfCloth + Axis::Up * height;
+    const Vector3 position =
+        flag.pointPositions.at(0) + flag.startTransform->Forward() * InFrontOfCloth + Axis::Up * height;
     const Quaternion facingBack = Quaternion::Euler(0, 180, 0) * flag.startTransform->Rotation();
 
     const SceneObject& signTemplate = levelSettings->horizontalFlag ? *templateReferences->horizontalSignTemplate
