@@ -18,6 +18,28 @@ Vector3 Level(Vector3 v) { return {v.x, 0, v.z}; }
 
 float Within(Vector2 range, Random& random) { return random.Range(range.x, range.y); }
 
+/// Splines that are run one after the other.
+using Course = std::vector<Ref<SplineCurve>>;
+
+float LengthOf(const Course& course) {
+    float length = 0;
+    for (const Ref<SplineCurve>& leg : course) length += leg->Length();
+    return length;
+}
+
+SplineSample SampleAlong(const Course& course, float distance) {
+    auto leg = course.begin();
+    for (; leg + 1 != course.end() && distance > (*leg)->Length(); ++leg) distance -= (*leg)->Length();
+    return (*leg)->SampleAt(distance);
+}
+
+bool IsClear(const Course& course, Vector3 position, float margin) {
+    constexpr float Slack = 0.95f;
+    return std::ranges::all_of(course, [&](const Ref<SplineCurve>& leg) {
+        return Magnitude(Level(leg->Project(position).position - position)) >= margin * Slack;
+    });
+}
+
 }  // namespace
 
 void SplineScatter::Prop::Fields(FieldVisitor& field) {
@@ -34,6 +56,7 @@ void SplineScatter::Fields(FieldVisitor& field) {
     field("every", every);
     field("jitter", jitter);
     field("beyond", beyond);
+    field("clearAtEnd", clearAtEnd);
     field("offset", offset);
     field("height", height);
     field("scale", scale);
@@ -71,15 +94,17 @@ const std::vector<SplineScatter::Place>& SplineScatter::Places() {
     if (places) return *places;
     places.emplace();
     if (!spline) spline = GetSceneObject().GetComponentInParent<SplineCurve>();
-    if (!spline) spline = Scene::FindObjectOfType<SplineCurve>();
-    if (!spline || props.empty()) return *places;
+    const Course course = spline ? Course{spline} : Scene::FindObjectsOfType<SplineCurve>();
+    if (course.empty() || props.empty()) return *places;
 
-    Random random{seed + RoundToInt(spline->Length())};  // so that no two tracks look alike
-    const int count = FloorToInt((beyond.x + spline->Length() + beyond.y) / every) + 1;
+    const float length = LengthOf(course);
+    Random random{seed + RoundToInt(length)};  // so that no two tracks look alike
+    const int count = FloorToInt((beyond.x + length + beyond.y) / every) + 1;
     for (int i = 0; i < count; ++i) {
         const float distance = (static_cast<float>(i) + random.Range(-jitter, jitter)) * every - beyond.x;
-        const Place place = Choose(spline->SampleAt(distance), i % 2 == 0 ? -1 : 1, random);
-        if (IsClear(place.position)) places->push_back(place);
+        const Place place = Choose(SampleAlong(course, distance), i % 2 == 0 ? -1 : 1, random);
+        if (std::abs(distance - length) >= clearAtEnd && IsClear(course, place.position, offset.x))
+            places->push_back(place);
     }
     return *places;
 }
@@ -92,11 +117,6 @@ SplineScatter::Place SplineScatter::Choose(const SplineSample& sample, float sid
     place.rotation = along * Quaternion::Euler(0, Within(turn, random), 0);
     place.scale = Within(scale, random);
     return place;
-}
-
-bool SplineScatter::IsClear(Vector3 position) const {
-    constexpr float Slack = 0.95f;
-    return Magnitude(Level(spline->Project(position).position - position)) >= offset.x * Slack;
 }
 
 }  // namespace Engine

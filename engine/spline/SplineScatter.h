@@ -39,7 +39,7 @@ public:
 
     const std::vector<Place>& Places();
 
-    /// By default the nearest on or above this object, else the scene's first.
+    /// By default the nearest on or above this object, else all of the scene's, one after the other.
     Ref<SplineCurve> spline;
     std::vector<Prop> props;
     std::shared_ptr<Material> material;
@@ -49,6 +49,8 @@ public:
     float jitter = 0.3f;
     /// How far the strewing goes straight on before the spline's start, and after its end.
     Vector2 beyond;
+    /// Nothing stands this near to the end, along the spline.
+    float clearAtEnd = 0;
 
     // Ranges from x to y.
     /// To the side. No part of the spline comes nearer than the lower value.
@@ -67,7 +69,6 @@ public:
 
 private:
     Place Choose(const SplineSample& sample, float side, Random& random) const;
-    bool IsClear(Vector3 position) const;
 
     std::optional<std::vector<Place>> places;
 };
