@@ -14,11 +14,13 @@ using Bonus = UpgradeSystem::BonusCollectibleComp;
 
 class UpgradeSystemTest : public LevelScreenTest {
 protected:
+    void OpenLevelWithDiamonds() {
+        OpenSceneText("{extends: LevelBase, objects: [{use: Diamond, at: 40, repeat: 30, every: 2}]}");
+        Step();
+    }
+
     static float FlagLength() { return LevelWorld().GetFilter<Filter<PlayerComp, FakeFlagComp>>().Get2(0).length; }
     static int BonusDiamonds() { return LevelWorld().GetFilter<Filter<CollectibleComp, Bonus>>().NumberOfEntities(); }
-    static int OwnDiamonds() {
-        return LevelWorld().GetFilter<Filter<CollectibleComp>::Exclude<Bonus>>().NumberOfEntities();
-    }
 };
 
 TEST_F(UpgradeSystemTest, StatesFollowTheTables) {
@@ -45,9 +47,9 @@ TEST_F(UpgradeSystemTest, StatesFollowTheTables) {
 
 TEST_F(UpgradeSystemTest, ANewPlayerWithoutDiamondsIsRefused) {
     PlayerData::SetNumberOfDiamonds(49);
-    OpenLevel();
+    OpenLevelWithDiamonds();
     TapOn("LengthUpgrade");
-    Step(3);
+    Step();
 
     EXPECT_THAT(TextsOf("LengthUpgrade"), ElementsAre("LENGTH", "LVL 1", "50"));
     EXPECT_THAT(TextsOf("EarningsUpgrade"), ElementsAre("EARNINGS", "LVL 1", "50"));
@@ -58,7 +60,7 @@ TEST_F(UpgradeSystemTest, ANewPlayerWithoutDiamondsIsRefused) {
 
 TEST_F(UpgradeSystemTest, ABoughtUpgradeActsAtOnceAndIsSaved) {
     PlayerData::SetNumberOfDiamonds(60);
-    OpenLevel();
+    OpenLevelWithDiamonds();
     const float authored = FlagLength();
     TapOn("LengthUpgrade");
     EXPECT_EQ(FlagLength(), authored + 1);
@@ -66,7 +68,7 @@ TEST_F(UpgradeSystemTest, ABoughtUpgradeActsAtOnceAndIsSaved) {
     EXPECT_THAT(TextsOf("LengthUpgrade"), Contains("LVL 2"));
 
     Restart();
-    OpenLevel();
+    OpenLevelWithDiamonds();
     EXPECT_EQ(FlagLength(), authored + 1);
     EXPECT_EQ(PlayerData::NumberOfDiamonds(), 10);
 }
@@ -74,7 +76,7 @@ TEST_F(UpgradeSystemTest, ABoughtUpgradeActsAtOnceAndIsSaved) {
 TEST_F(UpgradeSystemTest, TheOfferedUpgradeIsWonByAWatchedVideoAndAMaxedOneByNothing) {
     DataManager::SetInt("flag_length_level", 25);
     PlayerData::SetNumberOfDiamonds(5000);
-    OpenLevel();
+    OpenLevelWithDiamonds();
     TapOn("LengthUpgrade");
     EXPECT_THAT(TextsOf("LengthUpgrade"), Contains("Maxed"));
     EXPECT_EQ(UpgradeSystem::ExtraLenght(), 11.5f);
@@ -86,8 +88,7 @@ TEST_F(UpgradeSystemTest, TheOfferedUpgradeIsWonByAWatchedVideoAndAMaxedOneByNot
     TapForVideo("EarningsUpgrade", Video::Watched);
     EXPECT_EQ(services.placements.back(), "UpgradeEarnings");
     EXPECT_EQ(PlayerData::NumberOfDiamonds(), 5000);
-    ASSERT_GT(OwnDiamonds(), 0);
-    EXPECT_EQ(BonusDiamonds(), std::min(25, OwnDiamonds()));
+    EXPECT_EQ(BonusDiamonds(), 25);
 
     OpenLevel();
     Restart();
@@ -96,9 +97,9 @@ TEST_F(UpgradeSystemTest, TheOfferedUpgradeIsWonByAWatchedVideoAndAMaxedOneByNot
 
 TEST_F(UpgradeSystemTest, ALevelGetsNoMoreBonusDiamondsThanItHasOfItsOwn) {
     UpgradeSystem::SetLevel(Type::Earnings, 99);
-    OpenLevel();
+    OpenLevelWithDiamonds();
 
-    EXPECT_EQ(BonusDiamonds(), OwnDiamonds());
+    EXPECT_EQ(BonusDiamonds(), 30);
 }
 
 }  // namespace
