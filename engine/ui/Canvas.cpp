@@ -17,6 +17,9 @@
 namespace Engine {
 namespace {
 
+/// Added to a camera canvas's sorting order: it writes no depth, so blended things behind it must be drawn first.
+constexpr int AfterTheScene = 10000;
+
 std::vector<Canvas*> enabledCanvases;
 
 void SetWorldPose(Transform& transform, Vector3 position, Quaternion rotation, float scale) {
@@ -118,7 +121,7 @@ void Canvas::AddDraws(DrawList& draws) {
         }
     });
     mesh->End();
-    mesh->AddDraws(GetTransform().LocalToWorld(), draws);
+    mesh->AddDraws(GetTransform().LocalToWorld(), draws, renderMode == RenderMode::Camera ? AfterTheScene : 0);
 }
 
 }  // namespace Engine

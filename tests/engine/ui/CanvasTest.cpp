@@ -45,6 +45,15 @@ TEST_F(CanvasTest, OverlayCanvasesCoverCameraCanvasesAndGoBySortingOrder) {
     EXPECT_THAT(Drawn({0.99f, 0.99f}), LooksLike(Colors::Blue));
 }
 
+TEST_F(CanvasTest, ACameraCanvasCoversTheSceneWhateverItsSortingOrder) {
+    OpenSceneText(R"(objects:
+      - components: [Camera]
+      - {use: ScreenCanvas, mode: camera, components: [Image: {color: [0, 0, 1, 1]}]}
+      - {position: [0, 0, 10], components: [WorldText: {text: I, fontSize: 20, sortingOrder: 5}]})");
+
+    EXPECT_THAT(Drawn({0.5f, 0.5f}), LooksLike(Colors::Blue));
+}
+
 TEST_F(CanvasTest, AnInnerCanvasSortsItsPartApart) {
     Show(R"({rect: stretch, components: [Image: {color: [1, 0, 0, 1]}]},
             {name: Inner, rect: stretch, components: [Canvas: {sortingOrder: -1}, Image: {color: [0, 1, 0, 1]}]})");

@@ -78,7 +78,7 @@ TEST_F(UpgradeSystemTest, TheOfferedUpgradeIsWonByAWatchedVideoAndAMaxedOneByNot
     PlayerData::SetNumberOfDiamonds(5000);
     OpenLevelWithDiamonds();
     TapOn("LengthUpgrade");
-    EXPECT_THAT(TextsOf("LengthUpgrade"), Contains("Maxed"));
+    EXPECT_THAT(TextsOf("LengthUpgrade"), ElementsAre("LENGTH", "Maxed", "---"));
     EXPECT_EQ(UpgradeSystem::ExtraLenght(), 11.5f);
     EXPECT_THAT(TextsOf("EarningsUpgrade"), Contains("FREE"));
 
