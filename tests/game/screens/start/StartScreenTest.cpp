@@ -87,12 +87,11 @@ TEST_F(StartScreenTest, AnAnswerThatOutlivesItsSceneDoesNothing) {
     services.holdAdverts = true;
     OpenLevel();
     TapOn("ChooseFlagButton");
-    TapOn("ShopButton");
-    AwaitSceneSwitch();
+    OpenLevel();
     services.CloseHeldAdverts();
     AwaitSceneSwitch();
 
-    EXPECT_EQ(CurrentScene(), "CharacterShopScene");
+    EXPECT_EQ(CurrentScene(), "France");
 }
 
 TEST_F(StartScreenTest, TheCreativeModeForcesTheBannerAndBringsItsButtons) {

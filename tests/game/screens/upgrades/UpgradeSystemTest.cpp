@@ -2,6 +2,7 @@
 
 #include "framework/save/DataManager.h"
 #include "game/shell/player/PlayerData.h"
+#include "scene/parts/AnimatorComp.h"
 #include "tests/game/screens/LevelScreenTest.h"
 
 namespace BroltGame::UpgradeSystem {
@@ -93,6 +94,20 @@ TEST_F(UpgradeSystemTest, TheOfferedUpgradeIsWonByAWatchedVideoAndAMaxedOneByNot
     OpenLevel();
     Restart();
     EXPECT_EQ(DataManager::GetInt("earnings_level", 0), 1);
+}
+
+TEST_F(UpgradeSystemTest, ALevelMayBringASpeedButtonAndLosesItsTutorial) {
+    PlayerData::SetNumberOfDiamonds(50);
+    OpenSceneText(R"({extends: LevelBase, objects: [
+        {name: Lesson, components: [SceneObjectEntity, TutorialSerialized]},
+        {use: ScreenCanvas, children: [{use: UpgradeButton, name: SpeedUpgrade, type: Speed}]}]})");
+    Step();
+    TapOn("SpeedUpgrade");
+
+    const Entity carrier = LevelWorld().GetFilter<Filter<PlayerComp, FakeFlagComp>>().Get1(0).characterEntities.at(0);
+    EXPECT_EQ(carrier.GetComponent<AnimatorComp>().animator->speed, 1.25f);
+    EXPECT_EQ(UpgradeSystem::SpeedLevel(), 1);
+    EXPECT_FALSE(IsShown("Lesson"));
 }
 
 TEST_F(UpgradeSystemTest, ALevelGetsNoMoreBonusDiamondsThanItHasOfItsOwn) {
