@@ -8,6 +8,7 @@
 #include "game/screens/console/ConsoleTypes.h"
 #include "game/screens/map/MapTypes.h"
 #include "game/screens/selection/SelectionTypes.h"
+#include "game/screens/shop/ShopTypes.h"
 #include "game/shell/Shell.h"
 #include "scene/SceneTypes.h"
 #include "services/ServiceTypes.h"
@@ -25,6 +26,7 @@ void RegisterGameTypes(Engine::ContentTypes& types) {
     Map::RegisterMapTypes(types);
     RegisterLevelTypes(types);
     RegisterScreenTypes(types);
+    RegisterShopTypes(types);
     types.AddBehaviour<LevelController>("LevelController");
 }
 
