@@ -186,6 +186,7 @@ void SceneGraph::DestroyRoots(bool keptToo) {
 
 void SceneGraph::ReplaceScene(const SceneObject& original) {
     DestroyRoots(false);
+    FinishDestruction();  // a `Lifetime` that an old behaviour holds must not last into the new scene
 
     SceneObject& holder = Copy(original, nullptr);
     const std::vector<Transform*> made = std::exchange(holder.transform->children, {});
