@@ -13,7 +13,7 @@
 
 namespace TheGame::Character::Components {
 
-/// The pages of one tier. The panels lie on top of each other, and the one on show covers the rest.
+/// The pages of one tier. The panels share one place, and only the one on show is active.
 struct CharacterPanelComp {
     enum class PanelType { Rare = 1, Epic, Good };
     friend constexpr std::array<std::string_view, 4> EnumNames(PanelType) { return {"", "Rare", "Epic", "Good"}; }

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "ecs/DTime.h"
-#include "game/level/movement/SlideInputSystem.h"
 #include "framework/extensions/TransformExtensions.h"
+#include "game/level/movement/SlideInputSystem.h"
 #include "game/shell/characters/CharacterManager.h"
 #include "scene/binding/EntityExtensions.h"
 #include "scene/binding/SceneObjectEntity.h"
@@ -41,7 +41,8 @@ void CharacterPanelSystem::Awake() {
     for (int i : *characterFilter) {
         const CharacterUIComp& cell = characterFilter->Get1(i);
         if (!CharacterManager::IsCurrentCharacter(cell.characterInfo.id)) continue;
-        OnPanelSelected(cell.panelEntity, *cell.panelEntity.GetComponent<CharacterPanelComp>().root, cell.inPageIdx / CellsPerPage);
+        OnPanelSelected(cell.panelEntity, *cell.panelEntity.GetComponent<CharacterPanelComp>().root,
+                        cell.inPageIdx / CellsPerPage);
     }
 }
 
@@ -102,7 +103,11 @@ void CharacterPanelSystem::OnPanelSelected(Entity panelEntity, SceneObject& root
 
     snappedPage = page;
     pageOffset = RestingOffset();
-    for (int i : *characterPanelFilter) PlacePages(characterPanelFilter->Get1(i), 0);
+    for (int i : *characterPanelFilter) {
+        const CharacterPanelComp& panel = characterPanelFilter->Get1(i);
+        panel.root->SetActive(panel.root.Get() == &root);  // a covered panel would cost as much to draw as a seen one
+        PlacePages(panel, 0);
+    }
 }
 
 void CharacterPanelSystem::Update() {

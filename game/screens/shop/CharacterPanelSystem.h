@@ -20,7 +20,9 @@ private:
     /// UI units for each inch that the finger moves.
     static constexpr float InputSensitivity = 1000;
 
-    void Fields(Injector& fill) override { fill(characterPanelFilter, selectedPanelFilter, rawInputFilter, characterFilter); }
+    void Fields(Injector& fill) override {
+        fill(characterPanelFilter, selectedPanelFilter, rawInputFilter, characterFilter);
+    }
 
     void SetUpPanel(Entity panelEntity);
     void MakePages(CharacterPanelComp& panel, int pages) const;

@@ -2,10 +2,10 @@
 
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderPipelineAsset.h"
-#include "game/level/shared/LevelState.h"
 #include "game/level/collectibles/CollectibleSystem.h"
 #include "game/level/collectibles/CollectibleUISystem.h"
 #include "game/level/movement/SlideInputSystem.h"
+#include "game/level/shared/LevelState.h"
 #include "game/screens/shop/CharacterPanelSystem.h"
 #include "game/screens/shop/ShopCharacterSystem.h"
 #include "game/shell/clicks/UIEventSystem.h"

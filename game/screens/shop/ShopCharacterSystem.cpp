@@ -8,8 +8,8 @@
 #include "engine/math/Random.h"
 #include "framework/save/DataManager.h"
 #include "game/level/carriers/CharacterComp.h"
-#include "game/level/collectibles/CollectibleSystem.h"
 #include "game/level/collectibles/ClickableButtonEffectSystem.h"
+#include "game/level/collectibles/CollectibleSystem.h"
 #include "game/shell/characters/CharacterManager.h"
 #include "game/shell/constants/AnimationConstants.h"
 #include "game/shell/flow/CustomSceneManager.h"
@@ -31,7 +31,8 @@ int WatchedAdverts(const std::string& id) {
 
 void ShowCell(const CharacterUIComp& cell, bool revealed) {
     const auto& plain = revealed ? cell.unlockedSprite : cell.lockedSprite;
-    cell.backgroundImage->sprite = CharacterManager::IsCurrentCharacter(cell.characterInfo.id) ? cell.selectedSprite : plain;
+    cell.backgroundImage->sprite =
+        CharacterManager::IsCurrentCharacter(cell.characterInfo.id) ? cell.selectedSprite : plain;
     cell.characterImage->sprite = cell.characterInfo.sprite;
     cell.characterImage->SetEnabled(revealed);
 }

@@ -10,20 +10,20 @@
 namespace BroltGame {
 
 void RegisterShopTypes(ContentTypes& types) {
-using namespace TheGame::Character::Components;
-using namespace TheGame::Scripts::Character;
+    using namespace TheGame::Character::Components;
+    using namespace TheGame::Scripts::Character;
 
-types.AddBehaviour<CharacterShopController>("CharacterShopController");
-types.AddBehaviour<CharacterContainerSerialized>("CharacterContainerSerialized");
-types.AddBehaviour<CharacterMenuRewardedDiamondSerialized>("CharacterMenuRewardedDiamondSerialized");
-types.AddBehaviour<CharacterPanelSerialized>("CharacterPanelSerialized");
-types.AddBehaviour<CharacterRewardedUISerialized>("CharacterRewardedUISerialized");
-types.AddBehaviour<CharacterUISerialized>("CharacterUISerialized");
-types.AddBehaviour<CloseButtonSerialized>("CloseButtonSerialized");
-types.AddBehaviour<EpicCharacterSerialized>("EpicCharacterSerialized");
-types.AddBehaviour<GoodCharacterSerialized>("GoodCharacterSerialized");
-types.AddBehaviour<RareCharacterSerialized>("RareCharacterSerialized");
-types.AddBehaviour<UnlockRandomSerialized>("UnlockRandomSerialized");
+    types.AddBehaviour<CharacterShopController>("CharacterShopController");
+    types.AddBehaviour<CharacterContainerSerialized>("CharacterContainerSerialized");
+    types.AddBehaviour<CharacterMenuRewardedDiamondSerialized>("CharacterMenuRewardedDiamondSerialized");
+    types.AddBehaviour<CharacterPanelSerialized>("CharacterPanelSerialized");
+    types.AddBehaviour<CharacterRewardedUISerialized>("CharacterRewardedUISerialized");
+    types.AddBehaviour<CharacterUISerialized>("CharacterUISerialized");
+    types.AddBehaviour<CloseButtonSerialized>("CloseButtonSerialized");
+    types.AddBehaviour<EpicCharacterSerialized>("EpicCharacterSerialized");
+    types.AddBehaviour<GoodCharacterSerialized>("GoodCharacterSerialized");
+    types.AddBehaviour<RareCharacterSerialized>("RareCharacterSerialized");
+    types.AddBehaviour<UnlockRandomSerialized>("UnlockRandomSerialized");
 }
 
 }  // namespace BroltGame

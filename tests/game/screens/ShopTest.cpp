@@ -8,14 +8,11 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/UI.h"
-#include "framework/save/DataManager.h"
 #include "game/level/carriers/CharacterComp.h"
-#include "game/screens/shop/CharacterShopController.h"
 #include "game/screens/shop/CharacterUIComp.h"
 #include "game/screens/shop/ShopButtons.h"
 #include "game/shell/characters/CharacterManager.h"
 #include "game/shell/creative/CreativeHelper.h"
-#include "game/shell/flow/CustomSceneManager.h"
 #include "game/shell/player/PlayerData.h"
 #include "scene/binding/SceneObjectEntity.h"
 #include "services/standins/ScriptedServices.h"
@@ -44,7 +41,8 @@ protected:
     }
 
     static Entity Cell(const std::string& id) {
-        for (const Ref<CharacterUISerialized>& wrapper : Scene::FindObjectsOfType<CharacterUISerialized>()) {
+        for (const Ref<CharacterUISerialized>& wrapper :
+             Named("Panels").GetComponentsInChildren<CharacterUISerialized>(true)) {
             const Entity cell = SceneObjectEntity::FindEntity(wrapper.Get());
             if (cell.GetComponent<CharacterUIComp>().characterInfo.id == id) return cell;
         }
@@ -63,7 +61,7 @@ protected:
 
     /// Drags the pages by so many UI units, and lets them settle.
     void DragPages(float units) {
-        const Vector2 from = Middle(Named("Sheet").GetTransform());
+        const Vector2 from = Middle(Named("Panels").GetTransform());
         Drag(from, from + Vector2(units / 1000 * Screen::Dpi(), 0));
         StepSeconds(1);
     }
@@ -88,7 +86,8 @@ TEST_F(ShopTest, ADragPastATenthOfThePageTurnsItButNeverPastTheEnds) {
     OpenShop();
     const Vector2 firstPlace = PlaceOf(Runner);
 
-    for (const auto& [units, secondPage] : {std::pair{-100.f, false}, {-120, true}, {-400, true}, {120, false}, {400, false}}) {
+    for (const auto& [units, secondPage] :
+         {std::pair{-100.f, false}, {-120, true}, {-400, true}, {120, false}, {400, false}}) {
         DragPages(units);
         EXPECT_EQ(IsWithinReach(Punk), secondPage) << units;
         EXPECT_EQ(IsWithinReach(Runner), !secondPage) << units;
@@ -165,7 +164,8 @@ TEST_F(ShopTest, APurchaseIsSavedAtOnceAndItsCharacterCarriesTheFlagAfterARestar
     StepSeconds(1);
     ASSERT_EQ(SceneLoading::ActiveScene(), "France");
     std::vector<std::string> carriers;
-    for (const auto& carrier : Scene::FindObjectsOfType<CharacterSerialized>()) carriers.push_back(carrier->GetSceneObject().name);
+    for (const auto& carrier : Scene::FindObjectsOfType<CharacterSerialized>())
+        carriers.push_back(carrier->GetSceneObject().name);
     EXPECT_THAT(carriers, ElementsAre(bought, bought));
 }
 
@@ -207,7 +207,8 @@ TEST_F(ShopTest, TheThirdWatchedAdvertUnlocksAnEpicCharacter) {
 
 TEST_F(ShopTest, OnlyAWatchedAdvertFliesDiamondsToTheCounter) {
     OpenShop();
-    const int reward = Named("FreeDiamonds").GetComponent<Scripts::Character::CharacterMenuRewardedDiamondSerialized>()->nReward;
+    const int reward =
+        Named("FreeDiamonds").GetComponent<Scripts::Character::CharacterMenuRewardedDiamondSerialized>()->nReward;
 
     for (Video video : {Video::Unavailable, Video::ClosedEarly, Video::Watched}) {
         services.video = video;
