@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/loop/SceneLoading.h"
 #include "game/Launch.h"
@@ -109,18 +110,23 @@ void AddCommands(CLI::App& commandLine, Arguments& arguments) {
     addFrames(monkey);
 }
 
+ExitStatus Fail(ExitStatus status, const std::exception& error) {
+    std::cerr << "playtest: " << error.what() << '\n';
+    return status;
+}
+
 ExitStatus Run(const Arguments& arguments) {
-    const auto fail = [](ExitStatus status, const std::exception& error) {
-        std::cerr << "playtest: " << error.what() << '\n';
-        return status;
-    };
     try {
         Playthrough game(arguments.options);
-        arguments.command(game, arguments);
-    } catch (const Stuck& error) {
-        return fail(GotStuck, error);
+        try {
+            arguments.command(game, arguments);
+        } catch (const Stuck& error) {
+            // The game only logs a scene that it cannot load, and stays where it is.
+            const bool badContent = Engine::Log::ErrorCount() > 0 && !Engine::Resources::LoadEverything().empty();
+            return Fail(badContent ? BadInput : GotStuck, error);
+        }
     } catch (const std::exception& error) {
-        return fail(BadInput, error);
+        return Fail(BadInput, error);
     }
     return Engine::Log::ErrorCount() == 0 ? Clean : ErrorsLogged;
 }

@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Time.h"
+#include "game/shell/flow/CustomSceneManager.h"
+#include "game/shell/player/PlayerData.h"
+#include "tests/support/LoggedLines.h"
+#include "tools/playtest/LevelRun.h"
+#include "tools/playtest/Monkey.h"
+#include "tools/playtest/Navigation.h"
+
+namespace Playtest {
+namespace {
+
+using namespace BroltGame;
+using namespace Game;
+
+/// Each `Start` is a new start of the program on the same save.
+class WholeGameTest : public testing::Test {
+protected:
+    WholeGameTest() { options.application.dataDir = dataFolder.Path(); }
+
+    Playthrough& Start() {
+        Boot(running.emplace(options));
+        return *running;
+    }
+
+    Engine::TemporaryFolder dataFolder;
+    Options options;
+    std::optional<Playthrough> running;
+};
+
+TEST_F(WholeGameTest, WinningIsSavedAtOnceAndFailingDoesNotAdvance) {
+    EXPECT_FALSE(PlayLevel(Start(), {}).completed);
+    LeaveBy(*running, RestartButton());
+    EXPECT_EQ(CustomSceneManager::currentLevel, 0);
+
+    EXPECT_TRUE(WinLevel(Start()).completed);
+    EXPECT_EQ(CustomSceneManager::currentLevel, 0);
+    Start();
+    EXPECT_EQ(CustomSceneManager::currentLevel, 1);
+}
+
+TEST_F(WholeGameTest, TheJourneyLeadsThroughTheMapAndPastAnOffer) {
+    Playthrough& game = Start();
+    for (int level = 0; level < 5; ++level) {
+        const LevelOutcome outcome = WinLevel(game);
+        EXPECT_EQ(outcome.level, level);
+        EXPECT_TRUE(outcome.completed) << level;
+        GoOnToNextLevel(game);
+    }
+    EXPECT_EQ(PlayerData::NumberOfCompletedLevels(), 5);
+}
+
+TEST_F(WholeGameTest, AFailedLevelCanBeSkippedForAnAdvert) {
+    PlayLevel(Start(), {});
+    GoOnToNextLevel(*running);
+    EXPECT_EQ(CustomSceneManager::currentLevel, 1);
+}
+
+TEST(MonkeyTest, FindsNoErrorAndTheSameSeedPlaysTheSameGame) {
+    const auto play = [](int seed) {
+        Playthrough game;
+        PlayAtRandom(game, seed, 20'000);
+        return std::pair(Engine::Time::FrameCount(), Testing::TakeInfos());
+    };
+    const auto first = play(1);
+    EXPECT_EQ(play(1), first);
+    EXPECT_NE(play(2), first);
+}
+
+TEST(PlaythroughTest, WaitingInVainCountsAsStuck) {
+    Playthrough game;
+    Boot(game);
+    EXPECT_THROW(TapButton(game, ContinueButton()), Stuck);
+}
+
+}  // namespace
+}  // namespace Playtest
