@@ -7,6 +7,7 @@
 #include "tools/playtest/LevelRun.h"
 #include "tools/playtest/Monkey.h"
 #include "tools/playtest/Navigation.h"
+#include "tools/playtest/Tour.h"
 
 namespace Playtest {
 namespace {
@@ -57,11 +58,17 @@ TEST_F(WholeGameTest, AFailedLevelCanBeSkippedForAnAdvert) {
     EXPECT_EQ(CustomSceneManager::currentLevel, 1);
 }
 
+TEST(TourTest, ReachesAndLeavesEveryScreen) {
+    Playthrough game;
+    EXPECT_NO_THROW(TourScreens(game));
+}
+
 TEST(MonkeyTest, FindsNoErrorAndTheSameSeedPlaysTheSameGame) {
     const auto play = [](int seed) {
         Playthrough game;
         PlayAtRandom(game, seed, 20'000);
-        return std::pair(Engine::Time::FrameCount(), Testing::TakeInfos());
+        EXPECT_EQ(Engine::Time::FrameCount(), 20'000);
+        return Testing::TakeInfos();
     };
     const auto first = play(1);
     EXPECT_EQ(play(1), first);

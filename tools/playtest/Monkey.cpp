@@ -36,6 +36,11 @@ public:
         if (Chance(0.5f)) game.Wait(random.Range(0.0f, LongestPause));
     }
 
+    static int MostFramesOfAnAct() {
+        constexpr int ForPressesAndRounding = 6;
+        return static_cast<int>((LongestDrag + LongestPause) / Time::DeltaTime()) + ForPressesAndRounding;
+    }
+
     /// Every screen leads to a scene switch sooner or later, so a long time without one means a dead end.
     void CheckProgress() {
         if (std::exchange(loadCount, SceneLoading::LoadCount()) != SceneLoading::LoadCount())
@@ -67,9 +72,8 @@ private:
         if (buttons.empty()) return game.Step();
 
         const Vector2 button = buttons[random.Range(0, static_cast<int>(buttons.size()))];
-        do {
-            game.Tap(button);
-        } while (Chance(0.25f));
+        game.Tap(button);
+        if (Chance(0.25f)) game.Tap(button);
     }
 
     Playthrough& game;
@@ -83,10 +87,12 @@ private:
 void PlayAtRandom(Playthrough& game, int seed, int frames) {
     Monkey monkey(game, seed);
     Boot(game);
-    while (Time::FrameCount() < frames) {
+    const auto framesLeft = [frames] { return frames - static_cast<int>(Time::FrameCount()); };
+    while (framesLeft() > Monkey::MostFramesOfAnAct()) {
         monkey.Act();
         monkey.CheckProgress();
     }
+    game.Step(framesLeft());
 }
 
 }  // namespace Playtest

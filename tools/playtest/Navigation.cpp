@@ -10,6 +10,8 @@
 #include "game/screens/widgets/HudTags.h"
 #include "game/shell/flow/CustomSceneManager.h"
 #include "game/shell/flow/SceneLoaderMono.h"
+#include "tools/playtest/Entities.h"
+#include "tools/playtest/LevelView.h"
 
 namespace Playtest {
 
@@ -53,9 +55,11 @@ void LeaveBy(Playthrough& game, const ButtonChoice& choice) {
 }
 
 void AwaitContinueButton(Playthrough& game) {
-    game.WaitUntil([] { return IsReachable(ContinueButton()) || IsReachable(OfferCloseButton()); }, "a way on");
-    if (IsReachable(OfferCloseButton())) {
-        game.Wait(PopupSeconds);
+    // The continue button can come up before the offer does, which is known only once the progress bar is done.
+    World& world = LevelView::Find().value().GetWorld();
+    game.WaitUntil([&] { return EntitiesWith<LevelCharacterBarComp>(world).empty(); }, "the progress bar");
+    if (Scene::FindObjectOfType<LevelCharacterPopupController>()) {
+        game.WaitUntil([] { return IsReachable(OfferCloseButton()); }, OfferCloseButton().description);
         game.Shoot(ShotName("offer"));
         TapButton(game, OfferCloseButton());
     }

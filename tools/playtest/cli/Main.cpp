@@ -10,6 +10,7 @@
 #include "tools/playtest/Navigation.h"
 #include "tools/playtest/Report.h"
 #include "tools/playtest/ShotSeries.h"
+#include "tools/playtest/Tour.h"
 
 namespace Playtest {
 namespace {
@@ -45,8 +46,8 @@ void RunScene(Playthrough& game, const Arguments& arguments) {
 
 Route ChosenRoute(const Arguments& arguments) {
     if (arguments.route == "idle") return {};
-    const Route route = arguments.route == "win" ? Route::Winning(Engine::SceneLoading::ActiveScene())
-                                                 : Route::FromFile(arguments.route);
+    const Route route =
+        arguments.route == "win" ? Route::Winning(Engine::SceneLoading::ActiveScene()) : Route::FromFile(arguments.route);
     return arguments.jitter ? route.Jittered(*arguments.jitter) : route;
 }
 
@@ -66,6 +67,11 @@ void RunCampaign(Playthrough& game, const Arguments& arguments) {
         PlayAndReport(game, arguments);
         GoOnToNextLevel(game);
     }
+}
+
+void RunTour(Playthrough& game, const Arguments&) {
+    TourScreens(game);
+    Print(Report(game.TakeMeasurements()));
 }
 
 void RunMonkey(Playthrough& game, const Arguments& arguments) {
@@ -104,6 +110,8 @@ void AddCommands(CLI::App& commandLine, Arguments& arguments) {
 
     CLI::App* campaign = add("campaign", "Boot, then play levels in a row through end screens and map", RunCampaign);
     campaign->add_option("--levels", arguments.levels, "How many")->required()->check(CLI::PositiveNumber);
+
+    add("tour", "Visit every screen once", RunTour);
 
     CLI::App* monkey = add("monkey", "Boot, then tap and drag at random, with adverts that fail at random", RunMonkey);
     monkey->add_option("seed", arguments.seed, "The same seed gives the same run")->required();
