@@ -29,7 +29,7 @@ public:
     bool HasReachedGoal() const;
     bool ShowsEndScreen() const;
 
-    /// Along the track.
+    /// Along the road or flight that the runner is on.
     float Distance() const;
     /// False while a gate holds the runner, or an advert the game.
     bool CanSteer() const;

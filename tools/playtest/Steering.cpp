@@ -21,7 +21,8 @@ Steering::~Steering() { InputQueue::ReleasePointer(); }
 void Steering::Update(const LevelView& level) {
     constexpr float NearEnough = 0.01f;
 
-    for (; nextMove < route.moves.size() && route.moves[nextMove].at <= level.Distance(); ++nextMove) {
+    const float progress = Progress(level);
+    for (; nextMove < route.moves.size() && route.moves[nextMove].at <= progress; ++nextMove) {
         wantedLane = std::clamp(route.moves[nextMove].lane, -Constants::MaxLane, Constants::MaxLane);
     }
     if (!wantedLane || !level.CanSteer()) return;
@@ -32,6 +33,12 @@ void Steering::Update(const LevelView& level) {
 
     finger.x += gap / InputSystem::InputSensitivity * Screen::Dpi();
     InputQueue::MovePointer(finger);
+}
+
+float Steering::Progress(const LevelView& level) {
+    if (level.Distance() < distanceOnLeg) legStart += distanceOnLeg;
+    distanceOnLeg = level.Distance();
+    return legStart + distanceOnLeg;
 }
 
 }  // namespace Playtest

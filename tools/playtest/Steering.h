@@ -20,8 +20,13 @@ public:
     void Update(const LevelView& level);
 
 private:
+    /// From the start of the first road, counting on over each ramp's flight and landing road.
+    float Progress(const LevelView& level);
+
     Route route;
     std::size_t nextMove = 0;
+    float legStart = 0;
+    float distanceOnLeg = 0;
     std::optional<float> wantedLane;
     Engine::Vector2 finger;
 };
