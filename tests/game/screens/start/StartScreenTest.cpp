@@ -87,11 +87,12 @@ TEST_F(StartScreenTest, AnAnswerThatOutlivesItsSceneDoesNothing) {
     services.holdAdverts = true;
     OpenLevel();
     TapOn("ChooseFlagButton");
-    OpenLevel();
+    TapOn("ShopButton");
+    AwaitSceneSwitch();
     services.CloseHeldAdverts();
     AwaitSceneSwitch();
 
-    EXPECT_EQ(CurrentScene(), "France");
+    EXPECT_EQ(CurrentScene(), "CharacterShopScene");
 }
 
 TEST_F(StartScreenTest, TheCreativeModeForcesTheBannerAndBringsItsButtons) {
