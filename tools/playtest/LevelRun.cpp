@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/Time.h"
 #include "engine/loop/SceneLoading.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
@@ -33,7 +34,9 @@ public:
 
     LevelOutcome Play(const Route& route) {
         game.Shoot(name + "-start");
+        const double startTime = Time::Elapsed();
         RunToGoal(route);
+        const double goalTime = Time::Elapsed();
         const float length = level.FlagLength();
         SaveCanvas(level.Canvas(), game.ShotPath(name + "-canvas"));
 
@@ -41,6 +44,7 @@ public:
         LevelOutcome outcome = level.Outcome();
         outcome.length = length;
         outcome.units = comparisons.Percentages();
+        outcome.seconds = (outcome.flyEnding ? Time::Elapsed() : goalTime) - startTime;
 
         game.Wait(PopupSeconds);
         game.Shoot(name + "-end");

@@ -39,7 +39,7 @@ public:
     float FlagLength() const;
     const Engine::RenderTexture& Canvas() const;
 
-    /// All but the length and the units, which are gone by the end.
+    /// All but the length, the units and the time, which must be taken on the way.
     LevelOutcome Outcome() const;
 
 private:

@@ -41,6 +41,7 @@ std::string Report(const LevelOutcome& outcome, const Measurements& measurements
         {"length", ToThousandths(outcome.length)},
         {"units", outcome.units},
         {"diamonds", outcome.diamonds},
+        {"seconds", ToThousandths(outcome.seconds)},
     };
     return Finish(line, measurements);
 }

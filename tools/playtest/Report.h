@@ -17,6 +17,7 @@ struct LevelOutcome {
     float length = 0;        ///< Of the flag, as the goal was reached.
     std::vector<int> units;  ///< The percentages of the last comparison.
     int diamonds = 0;
+    double seconds = 0;  ///< From the first touch to the jump, or to the end of the flight.
 };
 
 // One line of JSON each.
