@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -33,6 +34,15 @@ bool TryAdd(const std::string& line) {
     return true;
 }
 
+std::string ReadText() {
+    try {
+        return Files::Read(Files::DataPath(FileName)).value_or("");
+    } catch (const std::system_error& error) {
+        Log::Warning(fmt::format("{}; the default preferences are used", error.what()));
+        return "";
+    }
+}
+
 }  // namespace
 
 int GetInt(std::string_view key, int missing) {
@@ -53,7 +63,7 @@ void SetInt(std::string_view key, int value) {
 
 void Load() {
     values.clear();
-    std::istringstream text(Files::Read(Files::DataPath(FileName)).value_or(""));
+    std::istringstream text(ReadText());
     int number = 1;
     for (std::string line; std::getline(text, line); ++number) {
         if (Unicode::Trim(line).empty() || TryAdd(line)) continue;

@@ -10,7 +10,7 @@ int GetInt(std::string_view key, int missing = 0);
 /// Writes the file at once.
 void SetInt(std::string_view key, int value);
 
-/// Reads the file, skipping each bad line with a warning. The application does this as it starts.
+/// Reads the file, as the application starts. A bad line, or a file that cannot be read, is skipped with a warning.
 void Load();
 
 }  // namespace Engine::Preferences

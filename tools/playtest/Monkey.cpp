@@ -9,6 +9,7 @@
 #include "services/Services.h"
 #include "tools/playtest/LevelView.h"
 #include "tools/playtest/Navigation.h"
+#include "tools/playtest/Steering.h"
 #include "tools/playtest/UnreliablePublisher.h"
 
 namespace Playtest {
@@ -18,10 +19,44 @@ using namespace Engine;
 
 class Monkey {
 public:
-    Monkey(Playthrough& game, int seed) : game(game), random(seed) {
+    Monkey(Playthrough& game, int seed, int lastFrame) : game(game), random(seed), lastFrame(lastFrame) {
         Services::InstallPublisher(std::make_shared<UnreliablePublisher>(seed));
     }
     ~Monkey() { Services::InstallPublisher(nullptr); }
+
+    void Play() {
+        Boot(game);
+        while (FramesLeft() > MostFramesOfAnAct()) {
+            PerhapsFollowTheRoute();
+            Act();
+            CheckProgress();
+        }
+        game.Step(FramesLeft());
+    }
+
+private:
+    // Seconds.
+    static constexpr float LongestDrag = 1;
+    static constexpr float LongestPause = 0.5f;
+    static constexpr double LongestRoute = 60;
+    static constexpr double Patience = 300;
+
+    int FramesLeft() const { return lastFrame - static_cast<int>(Time::FrameCount()); }
+
+    /// By luck alone it would hardly ever see the screens of a won level.
+    void PerhapsFollowTheRoute() {
+        const std::optional<LevelView> level = RunningLevel();
+        const int load = SceneLoading::LoadCount();
+        if (!level || std::exchange(lastRunLoad, load) == load || Chance(0.5f)) return;
+
+        Steering steering(Route::Winning(SceneLoading::ActiveScene()));
+        const double end = Time::Elapsed() + LongestRoute;
+        while (FramesLeft() > MostFramesOfAnAct() && Time::Elapsed() < end && SceneLoading::LoadCount() == load &&
+               !level->HasReachedGoal()) {
+            steering.Update(*level);
+            game.Step();
+        }
+    }
 
     void Act() {
         if (Chance(ButtonChance())) {
@@ -50,19 +85,15 @@ public:
         throw Stuck(fmt::format("nothing left scene '{}' in {} s", SceneLoading::ActiveScene(), Patience));
     }
 
-private:
-    // Seconds.
-    static constexpr float LongestDrag = 1;
-    static constexpr float LongestPause = 0.5f;
-    static constexpr double Patience = 300;
-
     bool Chance(float probability) { return random.Value() < probability; }
 
-    /// Aiming at the restart button as readily as at any other, it would never finish a run.
-    static float ButtonChance() {
+    static std::optional<LevelView> RunningLevel() {
         const std::optional<LevelView> level = LevelView::Find();
-        return level && !level->IsBehindStartScreen() && !level->ShowsEndScreen() ? 0.005f : 0.5f;
+        return level && !level->IsBehindStartScreen() && !level->ShowsEndScreen() ? level : std::nullopt;
     }
+
+    /// Aiming at the restart button as readily as at any other, it would never finish a run.
+    static float ButtonChance() { return RunningLevel() ? 0.005f : 0.5f; }
 
     Vector2 AnyPoint() { return Screen::Size() * Vector2{random.Value(), random.Value()}; }
 
@@ -78,21 +109,14 @@ private:
 
     Playthrough& game;
     Random random;
+    int lastFrame;
     int loadCount = 0;
+    int lastRunLoad = 0;
     double lastSwitch = 0;
 };
 
 }  // namespace
 
-void PlayAtRandom(Playthrough& game, int seed, int frames) {
-    Monkey monkey(game, seed);
-    Boot(game);
-    const auto framesLeft = [frames] { return frames - static_cast<int>(Time::FrameCount()); };
-    while (framesLeft() > Monkey::MostFramesOfAnAct()) {
-        monkey.Act();
-        monkey.CheckProgress();
-    }
-    game.Step(framesLeft());
-}
+void PlayAtRandom(Playthrough& game, int seed, int frames) { Monkey(game, seed, frames).Play(); }
 
 }  // namespace Playtest

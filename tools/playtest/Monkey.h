@@ -5,7 +5,7 @@
 namespace Playtest {
 
 /// Boots, and then taps and drags at random, with adverts that fail at random, until the game has run so many frames.
-/// Throws `Stuck` for a scene that nothing leaves.
+/// It steers half of its runs along the winning route. Throws `Stuck` for a scene that nothing leaves.
 void PlayAtRandom(Playthrough& game, int seed, int frames);
 
 }  // namespace Playtest

@@ -7,6 +7,8 @@
 #include "game/Launch.h"
 #include "game/screens/end/EndPopupComps.h"
 #include "game/screens/offer/LevelCharacterPopupController.h"
+#include "game/screens/shop/ShopButtons.h"
+#include "game/screens/start/StartPopupComps.h"
 #include "game/screens/widgets/HudTags.h"
 #include "game/shell/flow/CustomSceneManager.h"
 #include "game/shell/flow/SceneLoaderMono.h"
@@ -52,6 +54,12 @@ void LeaveBy(Playthrough& game, const ButtonChoice& choice) {
     const int nextLoad = SceneLoading::LoadCount() + 1;
     TapButton(game, choice);
     AwaitScene(game, nextLoad);
+}
+
+void OpenShop(Playthrough& game) { LeaveBy(game, ButtonWith<ShopButtonComp>("the shop button")); }
+
+void CloseShop(Playthrough& game) {
+    LeaveBy(game, ButtonWith<TheGame::Character::Components::CloseButtonComp>("the shop's close button"));
 }
 
 void AwaitContinueButton(Playthrough& game) {

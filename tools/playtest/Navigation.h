@@ -22,6 +22,10 @@ void BootIntoLevel(Playthrough& game, int level);
 /// Taps a button that leads to another scene, or to the same one again, sitting through an advert if there is one.
 void LeaveBy(Playthrough& game, const ButtonChoice& choice);
 
+/// From the start screen, and back to it.
+void OpenShop(Playthrough& game);
+void CloseShop(Playthrough& game);
+
 /// Waits for the continue button of the level-complete screen, and declines the character offer if it opens meanwhile.
 void AwaitContinueButton(Playthrough& game);
 

@@ -55,6 +55,10 @@ void Playthrough::Step(int frames) {
     }
 }
 
+void Playthrough::Draw() {
+    if (!options.drawEveryFrame) application.Draw();
+}
+
 void Playthrough::Wait(float seconds) {
     for (const double end = Time::Elapsed() + seconds; Time::Elapsed() < end;) Step();
 }
@@ -82,7 +86,7 @@ void Playthrough::Drag(Vector2 from, Vector2 to, float seconds) {
 
 void Playthrough::Shoot(const std::string& name) {
     if (options.shotsDir.empty()) return;
-    if (!options.drawEveryFrame) application.Draw();
+    Draw();
     Graphics::Screenshot()->SavePng(ShotPath(name));
 }
 

@@ -31,6 +31,8 @@ public:
     explicit Playthrough(const Options& options = {});
 
     void Step(int frames = 1);
+    /// Draws the last frame, unless every frame is drawn anyway.
+    void Draw();
     void Wait(float seconds);
     /// Throws `Stuck`, naming what was `awaited`, when the game's clock has run for `patience` seconds in vain.
     void WaitUntil(const std::function<bool()>& done, const std::string& awaited, float patience = 20);

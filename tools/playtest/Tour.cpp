@@ -9,7 +9,6 @@
 #include "game/screens/console/DevWindowListener.h"
 #include "game/screens/selection/LevelSelectionUIComp.h"
 #include "game/screens/shop/CharacterPanelComp.h"
-#include "game/screens/shop/ShopButtons.h"
 #include "game/screens/start/StartPopupComps.h"
 #include "game/shell/player/PlayerData.h"
 #include "scene/binding/LeanLevelController.h"
@@ -38,13 +37,14 @@ void VisitPrivacySettings(Playthrough& game) {
 void VisitShop(Playthrough& game) {
     using namespace TheGame::Character::Components;
 
-    LeaveBy(game, ButtonWith<ShopButtonComp>("the shop button"));
+    OpenShop(game);
     int tab = 0;
-    for (const Entity panel : EntitiesWith<CharacterPanelComp>(Scene::FindObjectOfType<LeanLevelController>()->gameWorld)) {
+    for (const Entity panel :
+         EntitiesWith<CharacterPanelComp>(Scene::FindObjectOfType<LeanLevelController>()->gameWorld)) {
         TapButton(game, ThisButton(panel.GetComponent<CharacterPanelComp>().selectionButton));
         Look(game, fmt::format("shop-{}", ++tab));
     }
-    LeaveBy(game, ButtonWith<CloseButtonComp>("the shop's close button"));
+    CloseShop(game);
 }
 
 void VisitLevelSelection(Playthrough& game) {

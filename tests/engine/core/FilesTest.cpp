@@ -33,8 +33,8 @@ TEST_F(FilesTest, PreferencesSkipBadLinesAndSurviveARestart) {
     Files::Replace(Files::DataPath("preferences.txt"), " Mode = 2\r\n\nnonsense\nBig=99999999999\nLow=-1");
     Testing::TakeWarnings();
     Preferences::Load();
-    EXPECT_THAT(Testing::TakeWarnings(),
-                testing::ElementsAre(testing::StartsWith("preferences.txt:3"), testing::StartsWith("preferences.txt:4")));
+    EXPECT_THAT(Testing::TakeWarnings(), testing::ElementsAre(testing::StartsWith("preferences.txt:3"),
+                                                              testing::StartsWith("preferences.txt:4")));
     EXPECT_EQ(Preferences::GetInt("Big", 7), 7);
 
     Preferences::SetInt("New", 5);
@@ -42,6 +42,12 @@ TEST_F(FilesTest, PreferencesSkipBadLinesAndSurviveARestart) {
     EXPECT_EQ(Preferences::GetInt("Mode"), 2);
     EXPECT_EQ(Preferences::GetInt("Low"), -1);
     EXPECT_EQ(Preferences::GetInt("New"), 5);
+}
+
+TEST_F(FilesTest, UnreadablePreferencesDoNotKeepTheGameFromStarting) {
+    std::filesystem::create_directory(Files::DataPath("preferences.txt"));
+    Restart();
+    EXPECT_THAT(Testing::TakeWarnings(), testing::ElementsAre(testing::HasSubstr("preferences.txt")));
 }
 
 }  // namespace

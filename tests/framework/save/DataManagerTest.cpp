@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 #include <filesystem>
 #include <limits>
@@ -183,6 +185,34 @@ TEST_F(DataManagerTest, AFullDiskLeavesTheOldFileWhole) {
 
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot write")));
     EXPECT_EQ(SavedBytes(), before);
+}
+
+TEST_F(DataManagerTest, KilledWhileSavingItLeavesTheOldFileOrTheNewOne) {
+    const auto textOf = [](int saves) { return std::string(20'000, static_cast<char>('a' + saves % 26)); };
+    const auto saveAgain = [&] {
+        const int saves = DataManager::GetInt("saves", 0) + 1;
+        DataManager::SetInt("saves", saves);
+        DataManager::SetString("text", textOf(saves));
+        DataManager::Save();
+    };
+    saveAgain();
+
+    Random random(1);
+    for (int round = 0; round < 100; ++round) {
+        const int before = DataManager::GetInt("saves", 0);
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        while (saver == 0) saveAgain();
+        usleep(random.Range(0, 20'000));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        DataManager::Unload();
+        const int saves = DataManager::GetInt("saves", 0);
+        ASSERT_GE(saves, before);
+        ASSERT_TRUE(DataManager::GetString("text", "") == textOf(saves));
+    }
+    EXPECT_GT(DataManager::GetInt("saves", 0), 1);
 }
 
 TEST_F(DataManagerTest, AMutatedFileIsEitherReadOrKeptAside) {
