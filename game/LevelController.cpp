@@ -1,5 +1,6 @@
 #include "game/LevelController.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/content/FieldVisitor.h"
@@ -53,6 +54,11 @@
 namespace BroltGame {
 namespace {
 
+bool OffersSecondFlag(const SceneObject& scene) {
+    return std::ranges::any_of(scene.GetComponentsInChildren<TargetFlag::TargetFlagGateSerialized>(),
+                               [](const auto& gate) { return !gate->t.singleGate; });
+}
+
 /// The field that a level lacks; empty when it has all.
 std::string_view FirstMissing(const SceneObject& scene, Ref<TemplateReferences> templates) {
     if (!SplineData::FindStart(scene.GetComponentsInChildren<SplineCurve>())) return "startSpline";
@@ -60,6 +66,8 @@ std::string_view FirstMissing(const SceneObject& scene, Ref<TemplateReferences> 
     const auto authored = scene.GetComponentInChildren<LevelSettingsMono>();
     if (!authored || !authored->levelSettings.flag) return "flag";
     if (authored->levelSettings.chooseYourFlag && !authored->levelSettings.flag1) return "flag1";
+    if (authored->levelSettings.chooseYourFlag && !authored->levelSettings.flag2 && OffersSecondFlag(scene))
+        return "flag2";
 
     return templates ? templates->FirstMissing() : "templateReferences";
 }

@@ -8,14 +8,14 @@ namespace Brolt::Ecs::Tests {
 /// Each of many entities keeps the value that it was given.
 class EntityOperationsTest final : public Test {
 public:
+    struct NumberComp1 {
+        int number = 0;
+    };
+
     bool Run() override;
 
 private:
-struct NumberComp1 {
-int number = 0;
-};
-
-void AssertNumber(Entity entity, int i, int expected);
+    void AssertNumber(Entity entity, int i, int expected);
 };
 
 }  // namespace Brolt::Ecs::Tests

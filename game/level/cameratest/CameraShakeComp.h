@@ -10,7 +10,7 @@
 namespace BroltGame::CameraSystems {
 
 /// The offsets of a shake, spread evenly over its timer. The last is zero; with fewer than three, all are.
-struct CameraShakeComp : IComponentCustomReset<CameraShakeComp> {
+struct CameraShakeComp : IComponentCustomCreate<CameraShakeComp>, IComponentCustomReset<CameraShakeComp> {
     static constexpr int SampleBufferSize = 16;
 
     Timer timer;
@@ -21,6 +21,7 @@ struct CameraShakeComp : IComponentCustomReset<CameraShakeComp> {
     /// Starts at `dir` and dissolves into a random shake.
     void PunchShake(Vector3 dir, float duration, float shakeAmount, int numberOfSamples);
 
+    static void CustomCreate(CameraShakeComp& comp) { comp.offsets.fill({}); }
     static void CustomReset(CameraShakeComp& comp) { comp.nSamples = 0; }
 };
 

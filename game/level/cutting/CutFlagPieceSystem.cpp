@@ -12,7 +12,6 @@ void CutFlagPieceComp::Fields(FieldVisitor& field) {
 
 void CutFlagPieceComp::CustomReset(CutFlagPieceComp& comp) {
     if (comp.renderTexture) comp.renderTexture->Release();
-    comp = {};
 }
 
 }  // namespace BroltGame::Components

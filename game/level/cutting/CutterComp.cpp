@@ -1,5 +1,7 @@
 #include "game/level/cutting/CutterComp.h"
 
+#include <stdexcept>
+
 #include "engine/render/Gizmos.h"
 
 namespace BroltGame::SerializedComponents {
@@ -9,6 +11,10 @@ void CutterSerialized::Fields(FieldVisitor& field) {
     field("width", width);
     field("useTransform", useTransform);
     field("cutterTransform", cutterTransform);
+}
+
+void CutterSerialized::OnValidate() {
+    if (useTransform && !cutterTransform) throw std::invalid_argument("useTransform needs a cutterTransform");
 }
 
 void CutterSerialized::AddComponent(Entity entity, World&) {

@@ -30,6 +30,7 @@ public:
     Ref<Transform> cutterTransform;
 
     void Fields(FieldVisitor& field) override;
+    void OnValidate() override;
     void AddComponent(Entity entity, World& world) override;
     void OnDrawGizmos() override;
 };

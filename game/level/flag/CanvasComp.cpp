@@ -13,7 +13,6 @@ void CanvasComp::Fields(FieldVisitor& field) {
 
 void CanvasComp::CustomReset(CanvasComp& comp) {
     if (comp.renderTexture) comp.renderTexture->Release();
-    comp = {};
 }
 
 }  // namespace BroltGame::Components

@@ -70,15 +70,16 @@ void TargetFlagSystem::Choose(const TargetFlagGateComp& gate) {
 
 void TargetFlagSystem::ShowTarget() {
     constexpr Vector2 PopsUpAt{0.5f, 0.6f};
+    constexpr float RetryDelay = 0.1f;
 
     for (int i : *flagUIFilter) {
+        // Until the start screen's glide is over, the banner is not at its resting place.
+        const Entity entity = flagUIFilter->GetEntity(i);
+        if (entity.HasComponent<TweenComp>()) return CallLater(RetryDelay, [this] { ShowTarget(); });
+
         const FlagUIComp& banner = flagUIFilter->Get1(i);
         banner.image->sprite = levelSettings->flag;
         banner.flagNameText->text = ShownName(levelSettings->flagName);
-
-        // The start screen's glide may not be over; it ends at the resting place.
-        Entity entity = flagUIFilter->GetEntity(i);
-        TweenExtensions::TweenRemove(entity);
 
         Transform& transform = *flagUIFilter->Get2(i).transform;
         transform.GetSceneObject().SetActive(true);

@@ -19,8 +19,8 @@ class VibrationToggleSerialized final : public SerializedTag<VibrationToggleComp
 struct PolicyButtonComp : IComponentIgnoreData {};
 class PolicyButtonSerialized final : public SerializedTag<PolicyButtonComp> {};
 
-struct ChooseFlagComp : IComponentIgnoreData {};
-class ChooseFlagSerialized final : public SerializedTag<ChooseFlagComp> {};
+struct ChooseFlagComp {};
+class ChooseFlagSerialized final : public SerializedValue<ChooseFlagComp> {};
 
 struct ShopButtonComp : IComponentIgnoreData {};
 class ShopButtonSerialized final : public SerializedTag<ShopButtonComp> {};

@@ -13,7 +13,7 @@ struct RestartButtonComp : IComponentIgnoreData {};
 class RestartButtonSerialized final : public SerializedTag<RestartButtonComp> {};
 
 /// Leads on from the level-complete screen and from the map.
-struct ContinueButtonComp : IComponentIgnoreData {};
-class ContinueButtonSerialized final : public SerializedTag<ContinueButtonComp> {};
+struct ContinueButtonComp {};
+class ContinueButtonSerialized final : public SerializedValue<ContinueButtonComp> {};
 
 }  // namespace BroltGame::UI
