@@ -15,17 +15,17 @@
 namespace Brolt::BroltEcsSceneIntegration {
 
 void RegisterSceneTypes(ContentTypes& types) {
-types.AddBehaviour<SceneObjectEntity>("SceneObjectEntity");
-types.AddBehaviour<AnimatorSerialized>("AnimatorSerialized");
-types.AddBehaviour<CollisionListenerSerialized>("CollisionListenerSerialized");
-types.AddBehaviour<DestroyLaterSerialized>("DestroyLaterSerialized");
-types.AddBehaviour<DestroyOutOfScreenSerialized>("DestroyOutOfScreenSerialized");
-types.AddBehaviour<NavAgentSerialized>("NavAgentSerialized");
-types.AddBehaviour<ParticleSerialized>("ParticleSerialized");
-types.AddBehaviour<RagdollSerialized>("RagdollSerialized");
-types.AddBehaviour<RigidBodySerialized>("RigidBodySerialized");
-types.AddBehaviour<TriggerSerialized>("TriggerSerialized");
-types.AddBehaviour<TweenTestController>("TweenTestController");
+    types.AddBehaviour<SceneObjectEntity>("SceneObjectEntity");
+    types.AddBehaviour<AnimatorSerialized>("AnimatorSerialized");
+    types.AddBehaviour<CollisionListenerSerialized>("CollisionListenerSerialized");
+    types.AddBehaviour<DestroyLaterSerialized>("DestroyLaterSerialized");
+    types.AddBehaviour<DestroyOutOfScreenSerialized>("DestroyOutOfScreenSerialized");
+    types.AddBehaviour<NavAgentSerialized>("NavAgentSerialized");
+    types.AddBehaviour<ParticleSerialized>("ParticleSerialized");
+    types.AddBehaviour<RagdollSerialized>("RagdollSerialized");
+    types.AddBehaviour<RigidBodySerialized>("RigidBodySerialized");
+    types.AddBehaviour<TriggerSerialized>("TriggerSerialized");
+    types.AddBehaviour<TweenTestController>("TweenTestController");
 }
 
 }  // namespace Brolt::BroltEcsSceneIntegration

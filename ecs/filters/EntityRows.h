@@ -19,11 +19,11 @@ public:
         return entities[row];
     }
 
-    /// The pool slot of the row's component of the included type at `componentOrder`.
-    int GetComponentIdx(int row, int componentOrder) const {
-        CheckIndex(row, nEntities);
+    /// The pool slot that row `entityOrder` has for the included type at `componentOrder`.
+    int GetComponentIdx(int entityOrder, int componentOrder) const {
+        CheckIndex(entityOrder, nEntities);
         CheckIndex(componentOrder, nComponents);
-        return componentIdxList[row * nComponents + componentOrder];
+        return componentIdxList[entityOrder * nComponents + componentOrder];
     }
 
     /// All slots, row after row, for callers that know the rows' width and test the row themselves.

@@ -45,12 +45,9 @@ void BitMaskTest::CheckPairs() {
         bool overlap;
     };
     const std::vector<Pair> pairs{
-        {{0, 1, 2}, {0, 1, 2, 3}, true, true},
-        {{0, 1, 2}, {0}, false, true},
-        {{0, 1, 2, 3}, {0, 1, 2}, false, true},
-        {{0, 1, 2, 33}, {0, 1, 2}, false, true},
-        {{0, 1, 2, 33}, {33}, false, true},
-        {{0, 1, 2, 31, 32, 64}, {33}, false, false},
+        {{0, 1, 2}, {0, 1, 2, 3}, true, true},  {{0, 1, 2}, {0}, false, true},
+        {{0, 1, 2, 3}, {0, 1, 2}, false, true}, {{0, 1, 2, 33}, {0, 1, 2}, false, true},
+        {{0, 1, 2, 33}, {33}, false, true},     {{0, 1, 2, 31, 32, 64}, {33}, false, false},
     };
 
     for (std::size_t i = 0; i < pairs.size(); ++i) {

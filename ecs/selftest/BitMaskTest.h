@@ -10,8 +10,8 @@ public:
     bool Run() override;
 
 private:
-void CheckRandomTwins();
-void CheckPairs();
+    void CheckRandomTwins();
+    void CheckPairs();
 };
 
 }  // namespace Brolt::Ecs::Tests

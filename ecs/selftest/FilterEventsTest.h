@@ -10,7 +10,7 @@ public:
     bool Run() override;
 
 private:
-struct Comp1 {};
+    struct Comp1 {};
 };
 
 }  // namespace Brolt::Ecs::Tests

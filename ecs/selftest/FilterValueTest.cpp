@@ -37,7 +37,8 @@ public:
 
 private:
     void Fields(Injector& fill) override {
-        fill(compFilter1, compFilter2, compFilter3, compFilter4, compFilter1Exclude5, compFilter5, compFilter6EmptyFilter);
+        fill(compFilter1, compFilter2, compFilter3, compFilter4, compFilter1Exclude5, compFilter5,
+             compFilter6EmptyFilter);
     }
 
     template <class... Comp>

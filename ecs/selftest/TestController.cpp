@@ -12,10 +12,10 @@
 using namespace Brolt::Ecs::Tests;
 
 void TestController::RunTests() {
-RunTest("EntityOperationsTest", EntityOperationsTest());
-RunTest("FilterValueTest", FilterValueTest());
-RunTest("FilterEventsTest", FilterEventsTest());
-RunTest("BitMaskTest", BitMaskTest());
+    RunTest("EntityOperationsTest", EntityOperationsTest());
+    RunTest("FilterValueTest", FilterValueTest());
+    RunTest("FilterEventsTest", FilterEventsTest());
+    RunTest("BitMaskTest", BitMaskTest());
 }
 
 void TestController::RunTest(const std::string& name, Test&& test) {
@@ -23,7 +23,8 @@ void TestController::RunTest(const std::string& name, Test&& test) {
 
     const auto start = steady_clock::now();
     const bool passed = test.Run();
-    const std::string elapsed = std::to_string(duration_cast<milliseconds>(steady_clock::now() - start).count()) + " ms";
+    const std::string elapsed =
+        std::to_string(duration_cast<milliseconds>(steady_clock::now() - start).count()) + " ms";
 
     if (passed) {
         Engine::Log::Info(name + " completed in " + elapsed);

@@ -11,7 +11,8 @@ std::vector<Entity> NewEntities(World& world, int n) {
     return entities;
 }
 
-void AddNewEntities(World& world, std::vector<Entity>& entities, int n, const std::function<void(Entity)>& modifyEntity) {
+void AddNewEntities(World& world, std::vector<Entity>& entities, int n,
+                    const std::function<void(Entity)>& modifyEntity) {
     for (int i = 0; i < n; ++i) {
         const Entity entity = world.NewEntity();
         if (modifyEntity) modifyEntity(entity);

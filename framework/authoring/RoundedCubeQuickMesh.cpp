@@ -40,8 +40,8 @@ void RoundedCubeQuickMesh::AddQuads(std::vector<int>& triangles) const {
             SetQuad(triangles, left, right, left + ring, right + ring);
         }
     }
-    CreateCap(triangles, Cap::Top);
-    CreateCap(triangles, Cap::Bottom);
+    CreateTopFace(triangles);
+    CreateBottomFace(triangles);
 }
 
 void RoundedCubeQuickMesh::CreateCap(std::vector<int>& triangles, Cap cap) const {

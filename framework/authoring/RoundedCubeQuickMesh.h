@@ -23,6 +23,8 @@ private:
     int RingSize() const { return 4 * Cells(); }
 
     void SetVertex(int x, int y, int z);
+    void CreateTopFace(std::vector<int>& triangles) const { CreateCap(triangles, Cap::Top); }
+    void CreateBottomFace(std::vector<int>& triangles) const { CreateCap(triangles, Cap::Bottom); }
     void CreateCap(std::vector<int>& triangles, Cap cap) const;
     int CapVertex(Cap cap, int x, int z) const;
 };

@@ -19,15 +19,15 @@ public:
     }
 
     void AddTransition(const TState& fromState, const TState& toState, const TAction& action,
-                       TransitionCallback onTransition = {}) {
-        states.at(fromState).insert_or_assign(action, Transition{toState, std::move(onTransition)});
+                       TransitionCallback OnTransition = {}) {
+        states.at(fromState).insert_or_assign(action, Transition{toState, std::move(OnTransition)});
     }
 
     /// From every state added so far, except `toState` itself.
     void AddTransitionFromAnyState(const TState& toState, const TAction& action,
-                                   const TransitionCallback& onTransition = {}) {
+                                   const TransitionCallback& OnTransition = {}) {
         for (const auto& entry : states) {
-            if (entry.first != toState) AddTransition(entry.first, toState, action, onTransition);
+            if (entry.first != toState) AddTransition(entry.first, toState, action, OnTransition);
         }
     }
 

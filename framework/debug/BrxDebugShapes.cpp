@@ -29,12 +29,6 @@ constexpr std::array<Vector3, 2 * FaceCorners> CubeLocalPoints{{
     {0.5f, -0.5f, -0.5f},
 }};
 
-std::vector<Vector3> Lift(std::span<const Vector2> points) {
-    std::vector<Vector3> lifted;
-    for (const Vector2& point : points) lifted.emplace_back(point, 0);
-    return lifted;
-}
-
 /// `spoke` turned about `axis` in equal steps, both ends of the sweep included.
 std::vector<Vector3> Sweep(Vector3 spoke, Vector3 axis, float fromDegrees, float toDegrees, int nSteps) {
     if (nSteps < 1) throw std::invalid_argument("A sweep needs at least one step");
@@ -147,14 +141,16 @@ void DrawWireFrame(const Mesh& mesh, const Matrix4x4& m, Color color, float dura
     }
 }
 
-void DrawPath(std::span<const Vector2> path, Color color, float duration) { DrawPath(Lift(path), color, duration); }
+void DrawPath(std::span<const Vector2> path, Color color, float duration) {
+    DrawPath(VectorMath::AtDepth(path, 0), color, duration);
+}
 
 void DrawPath(std::span<const Vector3> path, Color color, float duration) {
     for (std::size_t i = 1; i < path.size(); ++i) DrawLine(path[i - 1], path[i], color, duration);
 }
 
 void DrawPathLooped(std::span<const Vector2> path, Color color, float duration) {
-    DrawPathLooped(Lift(path), color, duration);
+    DrawPathLooped(VectorMath::AtDepth(path, 0), color, duration);
 }
 
 void DrawPathLooped(std::span<const Vector3> path, Color color, float duration) {
@@ -163,7 +159,7 @@ void DrawPathLooped(std::span<const Vector3> path, Color color, float duration) 
 }
 
 void DrawPathLoopedWthOffset(std::span<const Vector2> path, Color color, float offset, float duration) {
-    DrawPathLoopedWthOffset(Lift(path), color, offset, duration);
+    DrawPathLoopedWthOffset(VectorMath::AtDepth(path, 0), color, offset, duration);
 }
 
 void DrawPathLoopedWthOffset(std::span<const Vector3> path, Color color, float offset, float duration) {

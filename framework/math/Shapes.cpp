@@ -5,15 +5,8 @@
 #include "framework/math/VectorMath.h"
 
 namespace BroltLib::Math::Shapes {
-namespace {
 
-std::vector<Vector3> AtDepth(const std::vector<Vector2>& points, float z) {
-    std::vector<Vector3> lifted;
-    for (const Vector2& point : points) lifted.emplace_back(point, z);
-    return lifted;
-}
-
-}  // namespace
+using VectorMath::AtDepth;
 
 std::vector<Vector2> Circle(Vector2 center, float radius, int nPoints) {
     std::vector<Vector2> points;

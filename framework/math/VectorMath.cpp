@@ -39,6 +39,12 @@ Vector2 Rotate(Vector2 vec, float degrees) {
     return {vec.x * cosine - vec.y * sine, vec.x * sine + vec.y * cosine};
 }
 
+std::vector<Vector3> AtDepth(std::span<const Vector2> points, float z) {
+    std::vector<Vector3> lifted;
+    for (const Vector2& point : points) lifted.emplace_back(point, z);
+    return lifted;
+}
+
 float ClockwiseAngle(Vector2 from, Vector2 to) {
     return ClockwiseAngle(Vector3(from, 0), Vector3(to, 0), Axis::Forward);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "engine/math/Geometry.h"
 #include "framework/Namespaces.h"
 
@@ -22,6 +25,9 @@ constexpr float Cross2D(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 
 /// Counter-clockwise, with x to the right and y up.
 Vector2 Rotate(Vector2 vec, float degrees);
+
+/// The points of a flat figure, laid into the plane at that z.
+std::vector<Vector3> AtDepth(std::span<const Vector2> points, float z);
 
 /// In degrees, from 0 up to 360.
 float ClockwiseAngle(Vector2 from, Vector2 to);

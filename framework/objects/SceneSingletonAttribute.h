@@ -18,6 +18,11 @@ struct SceneSingletonAttribute {
     bool destroyOnLoad = true;
     /// The template for `LoadedFromResources`.
     std::string resourcesLoadPath;
+
+    /// For a manager that lasts as long as the program, and whose template has the name of its class.
+    static SceneSingletonAttribute KeptFromResources(const std::string& resourcesPath) {
+        return {resourcesPath, {Type::LoadedFromResources}, false, resourcesPath};
+    }
 };
 
 }  // namespace BroltLib::Core

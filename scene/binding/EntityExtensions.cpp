@@ -1,15 +1,13 @@
 #include "scene/binding/EntityExtensions.h"
 
-#include <stdexcept>
+#include "framework/extensions/SceneObjectExtensions.h"
 
 namespace Brolt::BroltEcsSceneIntegration::EntityExtensions {
 
 Transform& GetTransform(Entity entity) { return *entity.GetComponent<TransformComp>().transform; }
 
 RectTransform& GetRectTransform(Entity entity) {
-    RectTransform* rect = GetTransform(entity).AsRect();
-    if (!rect) throw std::invalid_argument(GetSceneObject(entity).name + " is not a UI object");
-    return *rect;
+    return SceneObjectExtensions::BrxRectTransform(GetSceneObject(entity));
 }
 
 SceneObject& GetSceneObject(Entity entity) { return GetTransform(entity).GetSceneObject(); }

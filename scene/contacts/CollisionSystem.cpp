@@ -13,8 +13,10 @@ void CollisionSystem::Update() {
         if (!listener) continue;  // its object went with a parent
 
         const Entity entity = listeners->GetEntity(i);
-        ContactEvents::Publish<OnCollisionEnterEventComp>(entity, &OnCollisionEnterEventComp::collisions, listener->onCollisionEnter);
-        ContactEvents::Publish<OnCollisionExitEventComp>(entity, &OnCollisionExitEventComp::collisions, listener->onCollisionExit);
+        ContactEvents::Publish<OnCollisionEnterEventComp>(entity, &OnCollisionEnterEventComp::collisions,
+                                                          listener->onCollisionEnter);
+        ContactEvents::Publish<OnCollisionExitEventComp>(entity, &OnCollisionExitEventComp::collisions,
+                                                         listener->onCollisionExit);
     }
 }
 

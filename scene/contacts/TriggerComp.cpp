@@ -34,12 +34,13 @@ namespace SerializedComponents {
 
 namespace {
 
-/// A forwarder hears all colliders of its object, so a second one would report each contact twice.
-bool ForwardsTo(const SceneObject& object, TriggerMono& listener) {
+/// A forwarder hears all colliders of its object, so a second one would report each contact twice. One that has lost
+/// its listener serves again, or a pooled object would gain another with every use.
+TriggerChildMono& ForwarderOn(SceneObject& object, const TriggerMono& listener) {
     for (const Ref<TriggerChildMono>& forwarder : object.GetComponents<TriggerChildMono>()) {
-        if (forwarder->triggerMono.Get() == &listener) return true;
+        if (!forwarder->triggerMono || forwarder->triggerMono.Get() == &listener) return *forwarder;
     }
-    return false;
+    return object.AddComponent<TriggerChildMono>();
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ void TriggerSerialized::AddComponent(Entity entity, World&) {
 
     for (const Ref<Collider>& collider : object.GetComponentsInChildren<Collider>()) {
         SceneObject& holder = collider->GetSceneObject();
-        if (collider->isTrigger && &holder != &object && !ForwardsTo(holder, listener)) holder.AddComponent<TriggerChildMono>().triggerMono = listener;
+        if (collider->isTrigger && &holder != &object) ForwarderOn(holder, listener).triggerMono = listener;
     }
 }
 

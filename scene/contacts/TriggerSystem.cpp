@@ -13,8 +13,10 @@ void TriggerSystem::Update() {
         if (!listener) continue;  // its object went with a parent
 
         const Entity entity = triggers->GetEntity(i);
-        ContactEvents::Publish<TriggerEnteredEventComp>(entity, &TriggerEnteredEventComp::colliders, listener->enteredColliders);
-        ContactEvents::Publish<TriggerExitEventComp>(entity, &TriggerExitEventComp::colliders, listener->exitedColliders);
+        ContactEvents::Publish<TriggerEnteredEventComp>(entity, &TriggerEnteredEventComp::colliders,
+                                                        listener->enteredColliders);
+        ContactEvents::Publish<TriggerExitEventComp>(entity, &TriggerExitEventComp::colliders,
+                                                     listener->exitedColliders);
     }
 }
 

@@ -22,7 +22,9 @@ void RawInputSystem::Update() {
     }
 }
 
-bool RawInputSystem::IsOnUI(int fingerId) { return (fingerId == Mouse || fingerId == FirstFinger) && UI::IsPointerOverUI(); }
+bool RawInputSystem::IsOnUI(int fingerId) {
+    return (fingerId == Mouse || fingerId == FirstFinger) && UI::IsPointerOverUI();
+}
 
 bool RawInputSystem::CheckOnUI() { return IsOnUI(Platform::IsMobile() ? FirstFinger : Mouse); }
 

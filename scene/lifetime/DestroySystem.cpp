@@ -16,8 +16,10 @@ void DestroySystem::DestroyOutOfScreen() {
 
     const Frustum frustumPlaneBuffer = camera->FrustumPlanes();
     for (int i : *destroyOutOfScreenFilter) {
-        const Bounds box{destroyOutOfScreenFilter->Get1(i).transform->Position(), destroyOutOfScreenFilter->Get2(i).boundSize};
-        if (!Intersects(frustumPlaneBuffer, box)) destroyOutOfScreenFilter->GetEntity(i).Destroy();
+        const Ref<Transform> transform = destroyOutOfScreenFilter->Get1(i).transform;  // null if it went with a parent
+        const Vector3 size = destroyOutOfScreenFilter->Get2(i).boundSize;
+        const bool inView = transform && Intersects(frustumPlaneBuffer, Bounds{transform->Position(), size});
+        if (!inView) destroyOutOfScreenFilter->GetEntity(i).Destroy();
     }
 }
 

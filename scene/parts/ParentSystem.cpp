@@ -17,20 +17,21 @@ void FollowParents(Children& children, Follow follow) {
     for (int i : children) {
         const auto& link = children.Get1(i);
         const Ref<Transform> parent = ParentOf(link);
-        if (!parent) {
+        const Ref<Transform> child = children.Get2(i).transform;
+        if (!parent || !child) {
             children.GetEntity(i).Destroy();
             continue;
         }
 
-        Transform& child = *children.Get2(i).transform;
-        child.SetPosition(parent->TransformPoint(link.localPosition));
-        if (follow == Follow::Pose) child.SetRotation(parent->Rotation() * link.localRotation);
+        child->SetPosition(parent->TransformPoint(link.localPosition));
+        if (follow == Follow::Pose) child->SetRotation(parent->Rotation() * link.localRotation);
     }
 }
 
 }  // namespace
 
-void ParentUtils::CalculateLocal(const Transform& parent, const Transform& child, Vector3& localPos, Quaternion& localRotation) {
+void ParentUtils::CalculateLocal(const Transform& parent, const Transform& child, Vector3& localPos,
+                                 Quaternion& localRotation) {
     localPos = parent.InverseTransformPoint(child.Position());
     localRotation = Inverse(parent.Rotation()) * child.Rotation();
 }

@@ -36,7 +36,7 @@ void CalculateLocal(const Transform& parent, const Transform& child, Vector3& lo
 
 namespace Systems {
 
-/// Moves children with their parents, and destroys those whose parent is gone.
+/// Moves children with their parents, and destroys those whose parent or own object is gone.
 class ParentSystem final : public System {
 public:
     void Update() override;

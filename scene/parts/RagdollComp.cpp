@@ -1,5 +1,7 @@
 #include "scene/parts/RagdollComp.h"
 
+#include "framework/objects/LayerAttribute.h"
+
 namespace Brolt::BroltEcsSceneIntegration {
 
 void RagdollComp::Fields(FieldVisitor& field) {
@@ -41,7 +43,7 @@ void RagdollComp::SyncTransforms() const {
 void RagdollSerialized::Fields(FieldVisitor& field) {
     SerializedValue::Fields(field);
     field("originalSceneObject", originalSceneObject);
-    field("ragdollLayer", ragdollLayer);
+    LayerAttribute::Field(field, "ragdollLayer", ragdollLayer);
     field("headRadiusScale", headRadiusScale);
 }
 

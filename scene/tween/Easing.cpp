@@ -9,8 +9,30 @@
 namespace Brolt::Tween {
 
 std::span<const std::string_view> EnumNames(EaseEnum) {
- static constexpr std::string_view Names[]{"Linear", "SmoothStart2", "SmoothStart3", "SmoothStart4", "SmoothStart5", "SmoothStart6", "SmoothStop2", "SmoothStop3", "SmoothStop4", "SmoothStop5", "SmoothStop6", "SmoothStart2Stop2", "SmoothStart3Stop3", "SmoothStart4Stop4", "SmoothStart5Stop5", "SmoothStart6Stop6", "BounceIn", "BounceOut", "BounceInOut", "ElasticIn", "ElasticOut", "ElasticInOut", "Sin"};
-return Names;
+    static constexpr std::string_view Names[]{"Linear",
+                                              "SmoothStart2",
+                                              "SmoothStart3",
+                                              "SmoothStart4",
+                                              "SmoothStart5",
+                                              "SmoothStart6",
+                                              "SmoothStop2",
+                                              "SmoothStop3",
+                                              "SmoothStop4",
+                                              "SmoothStop5",
+                                              "SmoothStop6",
+                                              "SmoothStart2Stop2",
+                                              "SmoothStart3Stop3",
+                                              "SmoothStart4Stop4",
+                                              "SmoothStart5Stop5",
+                                              "SmoothStart6Stop6",
+                                              "BounceIn",
+                                              "BounceOut",
+                                              "BounceInOut",
+                                              "ElasticIn",
+                                              "ElasticOut",
+                                              "ElasticInOut",
+                                              "Sin"};
+    return Names;
 }
 
 namespace Easing {
@@ -88,7 +110,29 @@ float ElasticInOut(float k) {
 float Sin(float t) { return std::sin(t * Pi * 0.5f); }
 
 EasingFunction GetEasingFunction(EaseEnum easingFunction) {
-    static constexpr std::array InEnumOrder{Linear, SmoothStart2, SmoothStart3, SmoothStart4, SmoothStart5, SmoothStart6, SmoothStop2, SmoothStop3, SmoothStop4, SmoothStop5, SmoothStop6, SmoothStart2Stop2, SmoothStart3Stop3, SmoothStart4Stop4, SmoothStart5Stop5, SmoothStart6Stop6, BounceIn, BounceOut, BounceInOut, ElasticIn, ElasticOut, ElasticInOut, Sin};
+    static constexpr std::array InEnumOrder{Linear,
+                                            SmoothStart2,
+                                            SmoothStart3,
+                                            SmoothStart4,
+                                            SmoothStart5,
+                                            SmoothStart6,
+                                            SmoothStop2,
+                                            SmoothStop3,
+                                            SmoothStop4,
+                                            SmoothStop5,
+                                            SmoothStop6,
+                                            SmoothStart2Stop2,
+                                            SmoothStart3Stop3,
+                                            SmoothStart4Stop4,
+                                            SmoothStart5Stop5,
+                                            SmoothStart6Stop6,
+                                            BounceIn,
+                                            BounceOut,
+                                            BounceInOut,
+                                            ElasticIn,
+                                            ElasticOut,
+                                            ElasticInOut,
+                                            Sin};
     const auto index = static_cast<std::size_t>(easingFunction);
     return index < InEnumOrder.size() ? InEnumOrder[index] : nullptr;
 }

@@ -22,7 +22,8 @@ TweenFactory& TweenFactory::CreateFactory(Entity entity, bool isLocal) {
     if (!entity.IsAlive()) throw std::invalid_argument("A tween needs a live entity");
     const TweenPose pose = TweenPose::Of(EntityExtensions::GetTransform(entity), isLocal);
 
-    const auto idle = std::find_if(Pool.begin(), Pool.end(), [](const auto& one) { return one->state.entity.IsNull(); });
+    const auto idle =
+        std::find_if(Pool.begin(), Pool.end(), [](const auto& one) { return one->state.entity.IsNull(); });
     TweenFactory& factory = idle != Pool.end() ? **idle : *Pool.emplace_back(new TweenFactory);
     factory.state = {.entity = entity, .isLocal = isLocal, .current = pose};
     return factory;
@@ -117,6 +118,10 @@ TweenFactory& TweenFactory::AddTween(TweenPtr tween, float duration) {
 }
 
 void TweenFactory::Start() {
+    if (!state.entity.IsAlive()) {  // its slot may be another entity's by now
+        Release(*this);
+        throw std::logic_error("A chain of tweens was started twice, or after its entity was destroyed");
+    }
     state.entity.AddComponent<TweenComp>().Join(tweens, state.currentTime);
     if (state.isLocal) state.entity.AddComponent<LocalTweenComp>();
     Release(*this);

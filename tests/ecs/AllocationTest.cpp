@@ -5,6 +5,7 @@
 
 #include "ecs/Filter.h"
 #include "ecs/SystemManager.h"
+#include "ecs/storage/UniqueIdDic.h"
 
 namespace {
 
@@ -78,6 +79,13 @@ TEST(Allocation, AWarmFrameAllocatesNothing) {
     const int deathsWhenWarm = churn.deaths;
     EXPECT_EQ(allocationsIn(100), 0);
     EXPECT_EQ(churn.deaths - deathsWhenWarm, 100 * ChurnSystem::BirthsPerFrame);
+}
+
+TEST(Allocation, AnIdTableFilledKeyByKeySeldomMoves) {
+    UniqueIdDic<int> table(-1, 0);
+    const long before = allocations;
+    for (int key = 0; key < 10'000; ++key) table.Set(key) = key;
+    EXPECT_LT(allocations - before, 20);
 }
 
 }  // namespace

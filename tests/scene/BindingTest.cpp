@@ -54,7 +54,9 @@ public:
 
 private:
     void Fields(Injector& fill) override { fill(numbers, injected); }
-    void Write(const std::string& pass) { injected->lines.push_back(pass + " " + std::to_string(numbers->NumberOfEntities())); }
+    void Write(const std::string& pass) {
+        injected->lines.push_back(pass + " " + std::to_string(numbers->NumberOfEntities()));
+    }
 
     Filter<NumberComp>* numbers = nullptr;
     Diary* injected = nullptr;
@@ -187,7 +189,8 @@ TEST_F(BindingTest, APooledViewIsUsedAgainAndBoundAfresh) {
 
 TEST_F(BindingTest, APoolOfUIViewsIsACanvas) {
     const SceneObject& label = Template("Tag", "{rect: stretch, components: [SceneObjectEntity]}");
-    const SceneObject& pool = EntityExtensions::GetParentSceneObject(SceneObjectEntity::CreateEntityPooled(world, label));
+    const SceneObject& pool =
+        EntityExtensions::GetParentSceneObject(SceneObjectEntity::CreateEntityPooled(world, label));
 
     EXPECT_TRUE(pool.GetComponent<Canvas>());
     EXPECT_FLOAT_EQ(pool.GetComponent<CanvasScaler>()->ScaleFactor({1920 * 4, 1080}), 2);

@@ -90,6 +90,20 @@ TEST_F(BuiltInSystemsTest, ChildrenFollowTheirParentAndEndWithIt) {
     EXPECT_FALSE(child.IsAlive() || upright.IsAlive());
 }
 
+TEST_F(BuiltInSystemsTest, AnEntityWhoseObjectWentWithItsParentIsDestroyedToo) {
+    StartSystems<DestroySystem, ParentSystem>();
+    Transform& camera = Spawn("components: [Camera]").GetTransform();
+    const Entity inView = Bind("{position: [0, 0, 5], components: [DestroyOutOfScreenSerialized]}");
+    const Entity follower = NewBound();
+    follower.AddComponent<ParentTransformComp>().parentTransform = camera;
+    SceneObject& holder = Scene::CreateObject("Holder");
+    for (Entity entity : {inView, follower}) TransformOf(entity).SetParent(holder.GetTransform());
+
+    Scene::DestroyImmediate(holder);
+    Tick(0);
+    EXPECT_FALSE(inView.IsAlive() || follower.IsAlive());
+}
+
 TEST_F(BuiltInSystemsTest, RawInputFollowsThePointerOnAndOffTheUI) {
     StartSystems<RawInputSystem>();
     Spawn(
@@ -121,13 +135,14 @@ TEST_F(BuiltInSystemsTest, ARagdollTakesTheFiguresPoseAndFliesOff) {
     const Entity figure = Bind(R"(
 components:
   - RagdollSerialized: {ragdollSceneObject: Double, ragdollBoneTransforms: [LimpArm], ragdollBoneTransformRefs: [Arm],
-                        ragdollRigidbodies: [LimpHip], ragdollRigidbodyRefs: [Hip]}
+                        ragdollRigidbodies: [LimpHip], ragdollRigidbodyRefs: [Hip], ragdollLayer: Water}
 children:
   - {name: Hip, position: [0, 3, 0], children: [{name: Arm, position: [0, 1, 0]}]}
   - name: Double
     active: false
     children: [{name: LimpHip, components: [Rigidbody: {useGravity: false, mass: 5}, SphereCollider], children: [name: LimpArm]}]
 )");
+    EXPECT_EQ(Scene::FindObjectOfType<RagdollSerialized>()->ragdollLayer, Layers::NameToLayer("Water"));
     const Transform& arm = Named("LimpArm").GetTransform();
 
     figure.GetComponent<RagdollComp>().Activate({2, 0, 0});

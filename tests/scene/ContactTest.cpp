@@ -76,6 +76,19 @@ TEST_F(ContactTest, AContactIsSeenExactlyOnceUntilTheTriggerIsDisarmed) {
     }
 }
 
+TEST_F(ContactTest, APooledTriggerWorksAgainWithTheForwarderThatItHas) {
+    SceneObject& original = Spawn(GateWithChildTrigger);
+    original.AddComponent<SceneObjectEntity>();
+    Transform& runner = SpawnRunner("A");
+    SceneObjectEntity::CreateEntityPooled(world, original).Destroy();
+    Step();
+
+    const Entity gate = SceneObjectEntity::CreateEntityPooled(world, original);
+    runner.SetPosition({});
+    EXPECT_THAT(Watch(gate), ElementsAre("+A"));
+    EXPECT_EQ(EntityExtensions::GetSceneObject(gate).GetComponentsInChildren<TriggerChildMono>().size(), 1u);
+}
+
 TEST_F(ContactTest, ContactsPileUpWhileTheSystemIsOff) {
     const Entity gate = Bind(Gate);
     Transform& first = SpawnRunner("A");

@@ -192,6 +192,25 @@ TEST_F(TweenTest, ACompletionMayDestroyEntitiesAndStartManyTimelines) {
     for (Entity heir : heirs) ASSERT_THAT(TransformOf(heir).Position(), IsAt(Vector3(4, 0, 0)));
 }
 
+TEST_F(TweenTest, NothingReachesTheEntityThatTakesOverADestroyedOnesSlot) {
+    Entity heir;
+    const auto handOver = [&](Entity self) {
+        self.Destroy();
+        heir = NewBound();
+        TweenExtensions::Tween(heir).Wait(1).Start();
+    };
+    TweenFactory& late = Chain(true).Wait(5);
+    Chain().MoveTo(1, {5, 0, 0}, Linear).AddCallback(handOver).AddCallback(Note("after its end")).Start();
+
+    TweenRemove(entity);
+    EXPECT_THROW(late.Start(), std::logic_error);
+
+    ASSERT_EQ(heir.idx, entity.idx);
+    EXPECT_EQ(heir.GetComponent<TweenComp>().totalTweenDuration, 1);
+    EXPECT_THAT(TransformOf(heir).Position(), IsAt(Vector3()));
+    EXPECT_THAT(notes, ElementsAre());
+}
+
 TEST_F(TweenTest, TheDemoSceneTakesItsCubesRoundAndHome) {
     OpenScene("TweenDemo");
     const Transform& cube = Named("Cube").GetTransform();

@@ -15,12 +15,7 @@ namespace BroltGame::Character {
 /// Which characters there are, which the player owns and which one runs. Nothing here saves the store.
 class CharacterManager final : public SceneSingleton<CharacterManager> {
 public:
-    static inline const SceneSingletonAttribute Policy{
-        .typeName = "CharacterManager",
-        .singletonTypePriority = {SceneSingletonAttribute::Type::LoadedFromResources},
-        .destroyOnLoad = false,
-        .resourcesLoadPath = ResourcesPath::CharacterManager,
-    };
+    static inline const auto Policy = SceneSingletonAttribute::KeptFromResources(ResourcesPath::CharacterManager);
     static constexpr const char* DefaultCharacterId = "character_default";
 
     std::shared_ptr<CharacterList> characterList;

@@ -13,12 +13,7 @@ namespace BroltGame::Sound {
 /// The game's named sounds. It follows the player's sound and music switches.
 class SoundManager final : public SceneSingleton<SoundManager> {
 public:
-    static inline const SceneSingletonAttribute Policy{
-        .typeName = "SoundManager",
-        .singletonTypePriority = {SceneSingletonAttribute::Type::LoadedFromResources},
-        .destroyOnLoad = false,
-        .resourcesLoadPath = ResourcesPath::SoundManager,
-    };
+    static inline const auto Policy = SceneSingletonAttribute::KeptFromResources(ResourcesPath::SoundManager);
 
     IncreasingPitch flagCollect;
     IncreasingPitch diamondCollect;

@@ -14,12 +14,7 @@ namespace BroltGame {
 /// The player's test cohort. No test is running, so everybody is in the default one.
 class ABTestManager final : public SceneSingleton<ABTestManager> {
 public:
-    static inline const SceneSingletonAttribute Policy{
-        .typeName = "ABTestManager",
-        .singletonTypePriority = {SceneSingletonAttribute::Type::LoadedFromResources},
-        .destroyOnLoad = false,
-        .resourcesLoadPath = ResourcesPath::ABTestManager,
-    };
+    static inline const auto Policy = SceneSingletonAttribute::KeptFromResources(ResourcesPath::ABTestManager);
     static constexpr std::string_view Default = "Default";
 
     std::string editorCohort{Default};

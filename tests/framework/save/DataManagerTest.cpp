@@ -215,6 +215,23 @@ TEST_F(DataManagerTest, KilledWhileSavingItLeavesTheOldFileOrTheNewOne) {
     EXPECT_GT(DataManager::GetInt("saves", 0), 1);
 }
 
+TEST_F(DataManagerTest, ADiskThatTakesNoNewFileLeavesTheOldOneAndALaterSaveCatchesUp) {
+    DataManager::Save();
+    const std::string before = SavedBytes();
+    DataManager::SetInt("later", 1);
+
+    // In the way of the temporary file. Unlike a folder's permissions, this stops root too.
+    const std::string obstacle = DataManager::FilePath() + ".new";
+    std::filesystem::create_directory(obstacle);
+    DataManager::Save();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot write")));
+    EXPECT_EQ(SavedBytes(), before);
+
+    std::filesystem::remove(obstacle);
+    DataManager::Save();
+    EXPECT_THAT(SavedBytes(), HasSubstr("later"));
+}
+
 TEST_F(DataManagerTest, AMutatedFileIsEitherReadOrKeptAside) {
     StoreOneOfEach();
     DataManager::Save();

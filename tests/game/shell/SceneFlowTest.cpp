@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gmock/gmock.h>
 #include <limits>
 #include <set>
@@ -100,6 +101,25 @@ TEST_F(SceneFlowTest, LeavingTheGameSaves) {
     EXPECT_EQ(PlayerData::NumberOfDiamonds(), 5);
 }
 
+TEST_F(SceneFlowTest, GoingIntoTheBackgroundSavesAtOnce) {
+    struct Reader final : Behaviour {
+        void Update() override {
+            DataManager::Unload();
+            savedDiamonds = PlayerData::NumberOfDiamonds();
+            Application::Quit();
+        }
+
+        int savedDiamonds = 0;
+    };
+    const Reader& reader = Scene::CreateObject("Reader").AddComponent<Reader>();
+    PlayerData::SetNumberOfDiamonds(5);
+
+    SDL_Event event{.type = SDL_APP_WILLENTERBACKGROUND};
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+    application->Run();
+    EXPECT_EQ(reader.savedDiamonds, 5);
+}
+
 TEST_F(SceneFlowTest, PastTheListTheLaterLevelsComeRoundInAFixedShuffle) {
     StartWithLevels(16);
     const std::vector<std::string> inOrder = ScenesOfLevels(10, 6);
@@ -132,6 +152,11 @@ TEST_F(SceneFlowTest, NumbersNeitherGoNegativeNorOverflow) {
     PlayerData::SetNumberOfDiamonds(Highest);
     PlayerData::AddDiamonds(1);
     EXPECT_EQ(PlayerData::NumberOfDiamonds(), Highest);
+    PlayerData::SetNumberOfCompletedLevels(Highest);
+    PlayerData::AddCompletedLevel();
+    EXPECT_EQ(PlayerData::NumberOfCompletedLevels(), Highest);
+    LoadNextLevel();
+    EXPECT_EQ(currentLevel, Highest);
 }
 
 TEST_F(SceneFlowTest, ASceneThatCannotBeLoadedLeavesTheOldOneRunning) {
