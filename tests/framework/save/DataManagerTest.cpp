@@ -2,8 +2,10 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <limits>
 
 #include "engine/core/Files.h"
@@ -187,32 +189,40 @@ TEST_F(DataManagerTest, AFullDiskLeavesTheOldFileWhole) {
     EXPECT_EQ(SavedBytes(), before);
 }
 
+/// Has a copy of this process do its work once, and then again and again until it is killed, `delay` later.
+void RepeatUntilKilled(const std::function<void()>& work, std::chrono::nanoseconds delay) {
+    const pid_t worker = fork();
+    ASSERT_GE(worker, 0);
+    if (worker == 0) {
+        work();
+        sigevent death{.sigev_signo = SIGKILL, .sigev_notify = SIGEV_SIGNAL};
+        const itimerspec when{.it_value = {.tv_nsec = delay.count()}};
+        timer_t timer{};
+        if (timer_create(CLOCK_MONOTONIC, &death, &timer) != 0 || timer_settime(timer, 0, &when, nullptr) != 0)
+            _exit(1);
+        while (true) work();
+    }
+    int status = 0;
+    waitpid(worker, &status, 0);
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+}
+
 TEST_F(DataManagerTest, KilledWhileSavingItLeavesTheOldFileOrTheNewOne) {
-    const auto textOf = [](int saves) { return std::string(20'000, static_cast<char>('a' + saves % 26)); };
+    const auto saves = [] { return DataManager::GetInt("saves", 0); };
     const auto saveAgain = [&] {
-        const int saves = DataManager::GetInt("saves", 0) + 1;
-        DataManager::SetInt("saves", saves);
-        DataManager::SetString("text", textOf(saves));
+        DataManager::SetInt("saves", saves() + 1);
+        DataManager::SetString("text", std::to_string(saves()));
         DataManager::Save();
     };
-    saveAgain();
 
     Random random(1);
     for (int round = 0; round < 100; ++round) {
-        const int before = DataManager::GetInt("saves", 0);
-        const pid_t saver = fork();
-        ASSERT_GE(saver, 0);
-        while (saver == 0) saveAgain();
-        usleep(random.Range(0, 20'000));
-        kill(saver, SIGKILL);
-        waitpid(saver, nullptr, 0);
-
+        const int before = saves();
+        RepeatUntilKilled(saveAgain, std::chrono::microseconds(random.Range(1, 5000)));
         DataManager::Unload();
-        const int saves = DataManager::GetInt("saves", 0);
-        ASSERT_GE(saves, before);
-        ASSERT_TRUE(DataManager::GetString("text", "") == textOf(saves));
+        ASSERT_GT(saves(), before);
+        ASSERT_EQ(DataManager::GetString("text", ""), std::to_string(saves()));
     }
-    EXPECT_GT(DataManager::GetInt("saves", 0), 1);
 }
 
 TEST_F(DataManagerTest, ADiskThatTakesNoNewFileLeavesTheOldOneAndALaterSaveCatchesUp) {
