@@ -5,10 +5,6 @@
 #include "game/LevelController.h"
 #include "game/level/LevelTypes.h"
 #include "game/screens/ScreenTypes.h"
-#include "game/screens/console/ConsoleTypes.h"
-#include "game/screens/map/MapTypes.h"
-#include "game/screens/selection/SelectionTypes.h"
-#include "game/screens/shop/ShopTypes.h"
 #include "game/shell/Shell.h"
 #include "scene/SceneTypes.h"
 #include "services/ServiceTypes.h"
@@ -21,12 +17,8 @@ void RegisterGameTypes(Engine::ContentTypes& types) {
     BroltLib::RegisterFrameworkTypes(types);
     Brolt::BroltEcsSceneIntegration::RegisterSceneTypes(types);
     Game::RegisterShellTypes(types);
-    DeveloperWindow::RegisterConsoleTypes(types);
-    LevelSelection::RegisterSelectionTypes(types);
-    Map::RegisterMapTypes(types);
     RegisterLevelTypes(types);
     RegisterScreenTypes(types);
-    RegisterShopTypes(types);
     types.AddBehaviour<LevelController>("LevelController");
 }
 

@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "game/level/collectibles/CollectibleSystem.h"
 #include "game/shell/flow/CustomSceneManager.h"
 #include "game/shell/player/PlayerData.h"
+#include "scene/binding/EntityExtensions.h"
 #include "tests/support/LoggedLines.h"
+#include "tools/playtest/Entities.h"
 #include "tools/playtest/LevelRun.h"
+#include "tools/playtest/LevelView.h"
 #include "tools/playtest/Monkey.h"
 #include "tools/playtest/Navigation.h"
 #include "tools/playtest/Tour.h"
@@ -56,6 +61,28 @@ TEST_F(WholeGameTest, AFailedLevelCanBeSkippedForAnAdvert) {
     PlayLevel(Start(), {});
     GoOnToNextLevel(*running);
     EXPECT_EQ(CustomSceneManager::currentLevel, 1);
+}
+
+TEST_F(WholeGameTest, TheMultipliersDiamondsFlyInFrontOfTheEndScreenOfEitherEnding) {
+    constexpr float CanvasDepth = 1;
+    for (const int level : {1, 5}) {
+        Playthrough& game = running.emplace(options);
+        BootIntoLevel(game, level);
+        ASSERT_TRUE(WinLevel(game).completed);
+        const auto flying = [] { return EntitiesWith<CollectedComp>(LevelView::Find()->GetWorld()); };
+
+        TapButton(game, ButtonNamed("MultiplierButton"));
+        game.WaitUntil([&] { return !flying().empty(); }, "the diamonds");
+        game.Wait(0.3f);
+
+        const Camera& camera = *Camera::Main();
+        ASSERT_FALSE(flying().empty());
+        for (const Entity diamond : flying()) {
+            const Vector3 point = camera.WorldToViewportPoint(EntityExtensions::GetTransform(diamond).Position());
+            ASSERT_TRUE((Rect{{0, 0}, {1, 1}}.Contains(Vector2(point)))) << level;
+            ASSERT_TRUE(point.z > camera.nearClip && point.z < CanvasDepth) << level;
+        }
+    }
 }
 
 TEST(TourTest, ReachesAndLeavesEveryScreen) {

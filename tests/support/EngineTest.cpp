@@ -54,12 +54,6 @@ void EngineTest::StepAndDraw() {
 
 void EngineTest::Tap(Vector2 position) { Drag(position, position, 0); }
 
-void EngineTest::TapOn(const std::string& name) {
-    const RectTransform* rect = Named(name).GetTransform().AsRect();
-    if (!rect) throw std::invalid_argument(name + " is no UI object");
-    Tap(UI::LocalPointToScreenPoint(*rect, rect->GetRect().Center()));
-}
-
 void EngineTest::Drag(Vector2 from, Vector2 to, int frames) {
     InputQueue::PressPointer(from);
     Step();
@@ -85,6 +79,12 @@ SceneObject& EngineTest::Spawn(const std::string& yaml) {
 SceneObject& EngineTest::Named(const std::string& name) {
     if (const Ref<SceneObject> found = FindAmong(Scene::Roots(), name)) return *found;
     throw std::out_of_range("there is no object named " + name);
+}
+
+Vector2 EngineTest::ScreenPointOf(const SceneObject& object, Vector2 share) {
+    const RectTransform* rect = object.GetTransform().AsRect();
+    if (!rect) throw std::invalid_argument(object.name + " is no UI object");
+    return UI::LocalPointToScreenPoint(*rect, rect->GetRect().position + rect->GetRect().size * share);
 }
 
 std::string EngineTest::DefineFile(const std::string& folder, const std::string& yaml) {

@@ -38,7 +38,8 @@ protected:
     /// A frame with the pointer down, then one with it up. Positions are pixels from the bottom left.
     void Tap(Engine::Vector2 position);
     /// Taps the screen where the middle of that UI object is, whatever lies there.
-    void TapOn(const std::string& name);
+    void TapOn(const Engine::SceneObject& object) { Tap(ScreenPointOf(object)); }
+    void TapOn(const std::string& name) { TapOn(Named(name)); }
     /// Presses, moves evenly over so many frames, and releases.
     void Drag(Engine::Vector2 from, Engine::Vector2 to, int frames = 10);
 
@@ -51,6 +52,8 @@ protected:
 
     /// The first object of that name, active or not. Throws when there is none.
     static Engine::SceneObject& Named(const std::string& name);
+    /// Where a point of a UI object is on the screen. `share` runs from 0 at its bottom left to 1 at its top right.
+    static Engine::Vector2 ScreenPointOf(const Engine::SceneObject& object, Engine::Vector2 share = {0.5f, 0.5f});
 
     Engine::TemporaryFolder dataFolder;
     Engine::ApplicationOptions options;

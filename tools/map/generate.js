@@ -12,8 +12,9 @@ const RIM_WIDTH = 0.14;
 const RIM_SHADE = 0.84;
 const SHALLOWS_WIDTH = 1.1;
 const TOLERANCE = {journey: 0.09, others: 0.15, shallows: 0.2, outOfSight: 0.6};
-const SIGHT = 60; // how far from the route the camera sees
+const SIGHT = 68; // how far from the route the camera sees
 const MIN_ISLAND_AREA = 0.5;
+const MICROSTATE_SWELL = 0.2;
 const OVERSEAS = 110; // land farther than this from its mainland does not wear the flag
 const REGION_SIZE = 80; // the other countries are merged by squares of this size, to be culled together
 const SHALLOWS_COLOR = '#a5e2f7';
@@ -54,6 +55,15 @@ function cutOut(lands, tolerance) {
   const joined = grow(lands.flatMap(({rings}) => grow(rings, 0)), BORDER_GAP / 2);
   const polygons = simplify(grow(joined, -BORDER_GAP), detail(tolerance));
   return polygons.filter(([outer]) => area(outer) >= MIN_ISLAND_AREA);
+}
+
+/** A country too small to survive the trimming keeps its largest land, a little swollen so that it can be seen. */
+function outlinesOf(lands) {
+  const polygons = cutOut(lands, TOLERANCE.others);
+  if (polygons.length > 0 || lands[0].country in journey) return polygons;
+
+  const [largest] = lands.map(({rings}) => rings[0]).sort((a, b) => area(b) - area(a));
+  return simplify(grow([largest], MICROSTATE_SWELL), () => 1 / GRID);
 }
 
 function flagArea(name, mainland) {
@@ -118,7 +128,7 @@ function regionOf([outer]) {
 
 function writeRegions(homes, others, colors) {
   const pieces = [...groupBy(others, (land) => land.country)].flatMap(([country, own]) =>
-    cutOut(own, TOLERANCE.others).map((polygon) => ({polygon, color: colors.get(country)})));
+    outlinesOf(own).map((polygon) => ({polygon, color: colors.get(country)})));
   const flagged = homes.flatMap((home) => cutOut(home, TOLERANCE.journey)).map((polygon) => ({polygon}));
 
   const regions = groupBy([...pieces, ...flagged], ({polygon}) => regionOf(polygon));

@@ -12,8 +12,6 @@
 #include "game/screens/widgets/HudTags.h"
 #include "game/shell/flow/CustomSceneManager.h"
 #include "game/shell/flow/SceneLoaderMono.h"
-#include "tools/playtest/Entities.h"
-#include "tools/playtest/LevelView.h"
 
 namespace Playtest {
 
@@ -63,15 +61,15 @@ void CloseShop(Playthrough& game) {
 }
 
 void AwaitContinueButton(Playthrough& game) {
-    // The continue button can come up before the offer does, which is known only once the progress bar is done.
-    World& world = LevelView::Find().value().GetWorld();
-    game.WaitUntil([&] { return EntitiesWith<LevelCharacterBarComp>(world).empty(); }, "the progress bar");
-    if (Scene::FindObjectOfType<LevelCharacterPopupController>()) {
-        game.WaitUntil([] { return IsReachable(OfferCloseButton()); }, OfferCloseButton().description);
-        game.Shoot(ShotName("offer"));
-        TapButton(game, OfferCloseButton());
-    }
-    game.WaitUntil([] { return IsReachable(ContinueButton()); }, ContinueButton().description);
+    const auto offerIsUp = [] { return IsReachable(OfferCloseButton()); };
+    const auto canContinue = [] { return IsReachable(ContinueButton()); };
+
+    game.WaitUntil([&] { return offerIsUp() || canContinue(); }, ContinueButton().description);
+    if (canContinue()) return;
+    game.Wait(PopupSeconds);
+    game.Shoot(ShotName("offer"));
+    TapButton(game, OfferCloseButton());
+    game.WaitUntil(canContinue, ContinueButton().description);
 }
 
 void GoOnToNextLevel(Playthrough& game) {

@@ -29,8 +29,9 @@ uniform vec4 _FrontColor;
 
 void main() {
     const float FrontsPerThird = 4.0;  // so a large country has a wide front
+    const float WidestFront = 5.0;     // world units
     float inside = _Radius - length(fromCenter);
-    float front = clamp(1.0 - inside * _Multiplier * FrontsPerThird, 0.0, 1.0);
+    float front = clamp(1.0 - inside * max(_Multiplier * FrontsPerThird, 1.0 / WidestFront), 0.0, 1.0);
 
     vec3 flag = mix(texture(_FlagTexture, uv).rgb, land, _Fade) * shade;
     flag = mix(flag, _FrontColor.rgb, front * _FrontColor.a);

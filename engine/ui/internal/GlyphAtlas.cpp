@@ -91,10 +91,11 @@ Glyph GlyphAtlas::Render(char32_t character, Font font) {
 void GlyphAtlas::Store(const FT_Bitmap& bitmap, float thickening, Glyph& glyph) {
     const int width = static_cast<int>(bitmap.width) + 2 * Margin;
     const int height = static_cast<int>(bitmap.rows) + 2 * Margin;
+    const int reach = Margin + CeilToInt(thickening);
 
     std::vector<Color32> pixels;
     pixels.reserve(static_cast<std::size_t>(width * height));
-    for (float distance : SignedDistances(CoverageOf(bitmap, width, height), width)) {
+    for (float distance : SignedDistances(CoverageOf(bitmap, width, height), width, reach)) {
         pixels.push_back(Color32::From({1, 1, 1, Clamp01(0.5f + (distance + thickening) / (2 * Margin))}));
     }
 

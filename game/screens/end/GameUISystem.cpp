@@ -9,12 +9,12 @@
 #include "engine/scene/Scene.h"
 #include "game/level/collectibles/CollectibleSystem.h"
 #include "game/screens/offer/LevelCharacterPopupController.h"
+#include "game/screens/widgets/RewardedVideo.h"
 #include "game/shell/characters/CharacterManager.h"
 #include "game/shell/flow/CustomSceneManager.h"
 #include "game/shell/player/PlayerData.h"
 #include "scene/binding/EntityExtensions.h"
 #include "scene/tween/Interpolations.h"
-#include "services/Services.h"
 
 namespace BroltGame::UI {
 namespace {
@@ -65,11 +65,7 @@ void GameUISystem::UpdateSkip() {
         skip.myRestartButton->SetActive(skip.timer.Update(DTime::deltaTime));
     }
 
-    Services::Publisher& publisher = Services::GetPublisher();
-    if (skipRewardedClickedFilter->IsEmpty() || !publisher.IsRewardedVideoAvailable()) return;
-    publisher.ShowRewardedVideo("SkipLevel", lifetime, [](bool watched) {
-        if (watched) LevelCompletedLoadNextLevel();
-    });
+    if (!skipRewardedClickedFilter->IsEmpty()) OfferRewardedVideo("SkipLevel", lifetime, LevelCompletedLoadNextLevel);
 }
 
 void GameUISystem::UpdateMultiplier(RewardedGemComp& widget) {
@@ -86,15 +82,9 @@ void GameUISystem::UpdateMultiplier(RewardedGemComp& widget) {
 }
 
 void GameUISystem::OfferMultiplier(Entity button) {
-    Services::Publisher& publisher = Services::GetPublisher();
-    if (!publisher.IsRewardedVideoAvailable()) return;
-
     const RewardedGemComp& widget = button.GetComponent<RewardedGemComp>();
-    widget.animator->SetEnabled(false);
-    publisher.ShowRewardedVideo("LevelCompleteGemMultiplier", lifetime,
-                                [this, button, multiplier = widget.multiplier](bool watched) {
-                                    if (watched) PayMultiplier(button, multiplier);
-                                });
+    const auto pay = [this, button, multiplier = widget.multiplier] { PayMultiplier(button, multiplier); };
+    if (OfferRewardedVideo("LevelCompleteGemMultiplier", lifetime, pay)) widget.animator->SetEnabled(false);
 }
 
 void GameUISystem::PayMultiplier(Entity button, int multiplier) {

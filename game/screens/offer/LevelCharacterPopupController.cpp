@@ -31,7 +31,7 @@ void LevelCharacterPopupController::Fields(FieldVisitor& field) {
     field("defRenderPipeline", defRenderPipeline);
 }
 
-void LevelCharacterPopupController::AddSystems() { systemManager.AddSystem<PopupSystem>(0); }
+void LevelCharacterPopupController::AddSystems() { systemManager.AddSystem<PopupSystem>(); }
 
 void LevelCharacterPopupController::OnInject() {
     context.popupSceneObject = GetSceneObject();

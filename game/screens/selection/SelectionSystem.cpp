@@ -13,7 +13,7 @@ void SelectionSystem::Awake() {
         const Entity entity = SceneObjectEntity::CreateEntity(*world, *context->levelSelectionUITemplate);
         Transform& transform = EntityExtensions::GetTransform(entity);
         transform.SetParent(context->container);
-        transform.SetLocalScale({1, 1, 1});
+        transform.SetLocalScale(Vector3(1));
 
         LevelSelectionUIComp& button = entity.GetComponent<LevelSelectionUIComp>();
         button.flagImage->sprite = level.flagSprite;

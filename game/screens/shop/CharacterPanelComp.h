@@ -32,6 +32,8 @@ struct CharacterPanelComp {
     // For each page, filled as the shop opens.
     std::vector<Ref<RectTransform>> characterContainers;
     std::vector<Vector2> containerInitPositions;
+    /// Not kept up: the system has the page of the panel on show.
+    int pageIdx = 0;
 
     void Fields(FieldVisitor& field) {
         field.Required("root", root);

@@ -52,8 +52,8 @@ struct EpicCharacterComp : IComponentIgnoreData {};
 
 class CharacterUISerialized final : public SerializedValue<CharacterUIComp> {};
 class CharacterRewardedUISerialized final : public SerializedValue<CharacterRewardedUIComp> {};
-class GoodCharacterSerialized final : public SerializedValue<GoodCharacterComp> {};
-class RareCharacterSerialized final : public SerializedValue<RareCharacterComp> {};
-class EpicCharacterSerialized final : public SerializedValue<EpicCharacterComp> {};
+class GoodCharacterSerialized final : public SerializedTag<GoodCharacterComp> {};
+class RareCharacterSerialized final : public SerializedTag<RareCharacterComp> {};
+class EpicCharacterSerialized final : public SerializedTag<EpicCharacterComp> {};
 
 }  // namespace TheGame::Character::Components

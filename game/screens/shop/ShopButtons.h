@@ -8,7 +8,7 @@ namespace TheGame::Character::Components {
 
 struct CloseButtonComp : IComponentIgnoreData {};
 
-class CloseButtonSerialized final : public SerializedValue<CloseButtonComp> {};
+class CloseButtonSerialized final : public SerializedTag<CloseButtonComp> {};
 
 /// Buys one of the locked Good characters.
 struct UnlockRandomComp {

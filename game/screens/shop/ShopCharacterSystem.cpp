@@ -10,11 +10,11 @@
 #include "game/level/carriers/CharacterComp.h"
 #include "game/level/collectibles/ClickableButtonEffectSystem.h"
 #include "game/level/collectibles/CollectibleSystem.h"
+#include "game/screens/widgets/RewardedVideo.h"
 #include "game/shell/characters/CharacterManager.h"
 #include "game/shell/constants/AnimationConstants.h"
 #include "game/shell/flow/CustomSceneManager.h"
 #include "game/shell/player/PlayerData.h"
-#include "services/Services.h"
 
 namespace TheGame::Scripts::Character::Systems {
 namespace {
@@ -127,14 +127,8 @@ void ShopCharacterSystem::OnCellClicked(const std::string& id) {
 }
 
 void ShopCharacterSystem::OnEpicCellClicked(const std::string& id) {
-    Services::Publisher& publisher = Services::GetPublisher();
-    if (IsUnlocked(id)) {
-        Select(id);
-    } else if (publisher.IsRewardedVideoAvailable()) {
-        publisher.ShowRewardedVideo("CharacterShopEpic", lifetime, [this, id](bool watched) {
-            if (watched) CountEpicAdvert(id);
-        });
-    }
+    if (IsUnlocked(id)) return Select(id);
+    OfferRewardedVideo("CharacterShopEpic", lifetime, [this, id] { CountEpicAdvert(id); });
 }
 
 void ShopCharacterSystem::CountEpicAdvert(const std::string& id) {
@@ -154,13 +148,10 @@ void ShopCharacterSystem::CountEpicAdvert(const std::string& id) {
 void ShopCharacterSystem::OfferDiamondAdvert(Ref<Transform> button, int nReward) {
     constexpr float SaveDelay = 1;  // seconds
 
-    Services::Publisher& publisher = Services::GetPublisher();
-    if (!publisher.IsRewardedVideoAvailable()) return;
-
-    publisher.ShowRewardedVideo("CharacterShopGem", lifetime, [this, button, nReward](bool watched) {
-        if (watched) CollectibleSystem::Burst(*world, *context->collectibleEntityTemplate, button->Position(), nReward);
-    });
-    CallLater(SaveDelay, [] { DataManager::Save(); });
+    const auto pay = [this, button, nReward] {
+        CollectibleSystem::Burst(*world, *context->collectibleEntityTemplate, button->Position(), nReward);
+    };
+    if (OfferRewardedVideo("CharacterShopGem", lifetime, pay)) CallLater(SaveDelay, DataManager::Save);
 }
 
 void ShopCharacterSystem::UnlockRandom(int cost) {
@@ -169,16 +160,14 @@ void ShopCharacterSystem::UnlockRandom(int cost) {
         return;
     }
 
-    std::vector<std::string> locked;
-    for (const CharacterList::Character& character : CharacterManager::Instance()->goodCharacters) {
-        if (!IsUnlocked(character.id)) locked.push_back(character.id);
-    }
+    CharacterManager& characters = *CharacterManager::Instance();
+    const std::vector<CharacterList::Character> locked = characters.LockedAmong(characters.goodCharacters);
     if (locked.empty()) return;
 
     // Selecting saves: the payment and the character reach the file in one write.
-    const std::string& id = locked[Random::Shared().Range(0, static_cast<int>(locked.size()))];
+    const std::string& id = locked[Random::Shared().Range(0, static_cast<int>(locked.size()))].id;
     PlayerData::AddDiamonds(-cost);
-    CharacterManager::Instance()->UnlockCharacter(id);
+    characters.UnlockCharacter(id);
     Select(id);
 }
 

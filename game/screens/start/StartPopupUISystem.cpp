@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/UI.h"
 #include "game/level/shared/Constants.h"
+#include "game/screens/widgets/RewardedVideo.h"
 #include "game/shell/creative/CreativeHelper.h"
 #include "game/shell/flow/CustomSceneManager.h"
 #include "game/shell/localization/LocalizationManager.h"
@@ -29,6 +30,14 @@ void FlipIfClicked(Toggles& clicked, bool (*isOn)(), void (*setOn)(bool)) {
     ShowSwitch(clicked, isOn());
 }
 
+void OpenFlagChoice() {
+    if (CreativeHelper::CreativeMode()) {
+        CreativeHelper::OpenLevelSelectionMenu();
+    } else {
+        CustomSceneManager::LoadLevelSelectionScene();
+    }
+}
+
 }  // namespace
 
 void StartPopupUISystem::Start() {
@@ -42,7 +51,7 @@ void StartPopupUISystem::Start() {
 }
 
 void StartPopupUISystem::Update() {
-    if (!chooseFlagClickedFilter->IsEmpty()) OfferFlagChoice();
+    if (!chooseFlagClickedFilter->IsEmpty()) OfferRewardedVideo("ChooseFlagRewarded", lifetime, OpenFlagChoice);
     if (!shopButtonClickedFilter->IsEmpty()) CustomSceneManager::LoadShopScene();
     if (flagUICounter > 0) {
         --flagUICounter;
@@ -102,18 +111,11 @@ void StartPopupUISystem::SetPaused(bool paused) {
         EntityExtensions::GetSceneObject(restartButtonFilter->GetEntity(i)).SetActive(!paused);
     levelState->paused = paused;
     Physics::SetAutoSimulation(!paused);
-    paused ? manager->DisableSystems(GameSystemGroup) : manager->EnableSystems(GameSystemGroup);
-}
-
-void StartPopupUISystem::OfferFlagChoice() {
-    Services::Publisher& publisher = Services::GetPublisher();
-    if (!publisher.IsRewardedVideoAvailable()) return;
-
-    publisher.ShowRewardedVideo("ChooseFlagRewarded", lifetime, [](bool watched) {
-        if (!watched) return;
-        CreativeHelper::CreativeMode() ? CreativeHelper::OpenLevelSelectionMenu()
-                                       : CustomSceneManager::LoadLevelSelectionScene();
-    });
+    if (paused) {
+        manager->DisableSystems(GameSystemGroup);
+    } else {
+        manager->EnableSystems(GameSystemGroup);
+    }
 }
 
 bool StartPopupUISystem::IsFirstTouch() const {

@@ -35,7 +35,6 @@ private:
     void PresentBanner();
     void SendBannerHome();
     void SetPaused(bool paused);
-    void OfferFlagChoice();
     bool IsFirstTouch() const;
     void BeginRun();
 

@@ -45,7 +45,8 @@ void AnimatedCanvas::Fields(FieldVisitor& field) {
 }
 
 void AnimatedCanvas::Awake() {
-    for (const Ref<Button>& button : closeButtons) button->onClick.AddListener(this, [this] { OnCloseButtonClicked(); });
+    for (const Ref<Button>& button : closeButtons)
+        button->onClick.AddListener(this, [this] { OnCloseButtonClicked(); });
     canvas = GetSceneObject().GetComponent<Canvas>();
     canvas->sortingOrder = sortingOrder;
 }
@@ -75,7 +76,11 @@ Routine AnimatedCanvas::PlayAnimation(AnimationType type, float duration, bool r
     return Animate(duration, [this, scales, start, end](float progress) {
         const Vector3 value =
             Interpolations::Interpolate(start, end, progress, Easing::GetEasingFunction(animationEaseEnum));
-        scales ? container->SetLocalScale(value) : container->SetAnchoredPosition(value);
+        if (scales) {
+            container->SetLocalScale(value);
+        } else {
+            container->SetAnchoredPosition(value);
+        }
     });
 }
 

@@ -46,7 +46,7 @@ TEST_F(EndScreenTest, ContinueComesLateAndLeadsToTheMap) {
     EXPECT_THAT(TextsOf("EndCounter"), ElementsAre("7"));
     EXPECT_FALSE(IsShown("ContinueButton"));
 
-    StepSeconds(1.3f);
+    StepSeconds(1.7f);
     EXPECT_THAT(TextsOf("ContinueButton"), ElementsAre("CONTINUE", "7"));
     EXPECT_FLOAT_EQ(BarFill(), 0.4f);
 

@@ -6,7 +6,6 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UI.h"
 #include "game/screens/map/CountryComp.h"
 #include "game/shell/flow/CustomSceneManager.h"
 #include "game/shell/localization/LocalizationManager.h"
@@ -48,17 +47,15 @@ protected:
         Resources::Define("templates/Journey.yaml", "components: [MapMono: {levels: [" + levels + "]}]");
     }
 
-    void TapContinue() {
-        Tap(Engine::UI::LocalPointToScreenPoint(*Named("Continue").GetTransform().AsRect(), {}));
-    }
-
     void ExpectToReachLevel(int level) {
         StepSeconds(1);
         EXPECT_EQ(SceneLoading::ActiveScene(), "AnyLevel");
         EXPECT_EQ(CustomSceneManager::currentLevel, level);
     }
 
-    static const CountryComp& Country(const std::string& name) { return Named(name).GetComponent<CountrySerialized>()->t; }
+    static const CountryComp& Country(const std::string& name) {
+        return Named(name).GetComponent<CountrySerialized>()->t;
+    }
     static Vector3 Park(const std::string& country) { return Country(country).parkPosition->Position(); }
     static Vector3 PositionOf(const std::string& name) { return Named(name).GetTransform().Position(); }
     static std::string TextOf(const std::string& name) { return Named(name).GetComponentInChildren<Text>()->text; }
@@ -97,7 +94,7 @@ TEST_F(MapSceneTest, TheCharacterTravelsToTheNextCountryAndContinueOpensItsLevel
     EXPECT_GT(RevealRadius("Germany"), 30);
 
     StepSeconds(1.4f);
-    TapContinue();  // not there yet
+    TapOn("Continue");  // not there yet
     EXPECT_EQ(RevealRadius("Italy"), 0);
 
     StepSeconds(8);
@@ -107,7 +104,7 @@ TEST_F(MapSceneTest, TheCharacterTravelsToTheNextCountryAndContinueOpensItsLevel
     EXPECT_EQ(RevealRadius("Italy"), 200);
     EXPECT_EQ(TextOf("Continue"), "PLAY Italy");
 
-    TapContinue();
+    TapOn("Continue");
     ExpectToReachLevel(2);
 }
 
@@ -147,7 +144,7 @@ TEST_F(MapSceneTest, TheLastMappedLevelCelebratesWithoutATravel) {
     EXPECT_EQ(TextOf("Discovered"), "DISCOVERED %100");
     EXPECT_EQ(TextOf("Continue"), "CONTINUE");
 
-    TapContinue();
+    TapOn("Continue");
     ExpectToReachLevel(LastLevel + 1);
 }
 
@@ -160,9 +157,9 @@ TEST_F(MapSceneTest, OpenedWithoutALevelItShowsTheLastTravel) {
     LocalizationManager::SetLanguageCode("de");
     OpenAfter(CustomSceneManager::NoLevel);
     StepSeconds(WholeTravel);
-    EXPECT_EQ(TextOf("Continue"), "SPIELEN Japan");
+    EXPECT_EQ(TextOf("Continue"), "SPIELEN: Japan");
 
-    TapContinue();
+    TapOn("Continue");
     ExpectToReachLevel(LastLevel);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "game/shell/characters/CharacterManager.h"
 #include "game/shell/player/PlayerData.h"
@@ -24,7 +25,8 @@ protected:
         Win();
     }
 
-    void AwaitOffer() { StepSeconds(1.6f); }
+    void AwaitOffer() { StepSeconds(1.8f); }
+    static bool IsLevelDrawn() { return Layers::Contains(Camera::Main()->cullingMask, Named("Track").layer); }
 
     std::string offered;
     std::shared_ptr<RenderPipelineAsset> levelPipeline;
@@ -51,16 +53,26 @@ TEST_F(CharacterOfferTest, ItCanBeDeclinedAfterTwoSecondsAndLeavesAllAsItWas) {
     TapOn("DeclineButton");
     EXPECT_FALSE(services.bannerShown);
     EXPECT_NE(Graphics::ActivePipeline(), levelPipeline);
+    EXPECT_FALSE(IsLevelDrawn());
 
     StepSeconds(2);
     TapOn("DeclineButton");
     EXPECT_TRUE(services.bannerShown);
     EXPECT_EQ(Graphics::ActivePipeline(), levelPipeline);
+    EXPECT_TRUE(IsLevelDrawn());
     EXPECT_FALSE(CharacterManager::Instance()->IsUnlocked(offered));
 
     TapForVideo("MultiplierButton", Video::Watched);
     StepSeconds(2);
     EXPECT_EQ(CurrentScene(), "MapScene");
+}
+
+TEST_F(CharacterOfferTest, ItIsUpBeforeThePlayerCanContinue) {
+    while (!IsShown("ContinueButton")) Step();
+    EXPECT_TRUE(IsShown("LevelCharacterPopup"));
+    TapOn("ContinueButton");
+    AwaitSceneSwitch();
+    EXPECT_EQ(CurrentScene(), "France");
 }
 
 TEST_F(CharacterOfferTest, AMultiplierDoesNotCarryThePlayerPastTheOffer) {

@@ -1,22 +1,29 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "ecs/DTime.h"
+#include "ecs/Filter.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/loop/SceneLoading.h"
 #include "engine/render/Graphics.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/UI.h"
 #include "game/level/carriers/CharacterComp.h"
+#include "game/screens/shop/CharacterContainerComp.h"
+#include "game/screens/shop/CharacterShopController.h"
 #include "game/screens/shop/CharacterUIComp.h"
 #include "game/screens/shop/ShopButtons.h"
 #include "game/shell/characters/CharacterManager.h"
 #include "game/shell/creative/CreativeHelper.h"
 #include "game/shell/player/PlayerData.h"
+#include "scene/binding/EntityExtensions.h"
 #include "scene/binding/SceneObjectEntity.h"
 #include "services/standins/ScriptedServices.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/LoggedLines.h"
 #include "tests/support/Poses.h"
 
 namespace TheGame {
@@ -49,10 +56,7 @@ protected:
         throw std::out_of_range("No cell shows " + id);
     }
 
-    static Vector2 Middle(Transform& transform) {
-        return Engine::UI::LocalPointToScreenPoint(*transform.AsRect(), transform.AsRect()->GetRect().Center());
-    }
-    static Vector2 PlaceOf(const std::string& id) { return Middle(*Cell(id).GetComponent<TransformComp>().transform); }
+    static Vector2 PlaceOf(const std::string& id) { return ScreenPointOf(EntityExtensions::GetSceneObject(Cell(id))); }
 
     static bool IsWithinReach(const std::string& id) {
         const Control* control = Engine::UI::ControlAt(PlaceOf(id));
@@ -61,13 +65,14 @@ protected:
 
     /// Drags the pages by so many UI units, and lets them settle.
     void DragPages(float units) {
-        const Vector2 from = Middle(Named("Panels").GetTransform());
+        const Vector2 from = ScreenPointOf(Named("Panels"));
         Drag(from, from + Vector2(units / 1000 * Screen::Dpi(), 0));
         StepSeconds(1);
     }
 
-    void TapAndWait(Vector2 position) {
-        Tap(position);
+    /// Waits for an advert's answer, if the tap asks for one.
+    void TapCell(const std::string& id) {
+        Tap(PlaceOf(id));
         Step(2);
     }
 
@@ -113,14 +118,14 @@ TEST_F(ShopTest, ATabShowsItsTierAndASinglePageStaysPut) {
 TEST_F(ShopTest, OnlyAnOwnedCharacterCanBeChosenAndItRunsOnInStep) {
     CharacterManager::Instance()->UnlockCharacter(Punk);
     OpenShop();
-    TapAndWait(PlaceOf(Chef));
+    TapCell(Chef);
     EXPECT_EQ(Model().name, "Runner");
     EXPECT_FALSE(Cell(Chef).GetComponent<CharacterUIComp>().characterImage->Enabled());
 
     DragPages(-300);
     const auto phase = [] { return Model().GetComponent<Animator>()->CurrentState(0).normalizedTime; };
     const float before = phase();
-    TapAndWait(PlaceOf(Punk));
+    TapCell(Punk);
     EXPECT_EQ(Model().name, "Punk");
     EXPECT_EQ(Turntable().ChildCount(), 1);
     EXPECT_NEAR(phase(), before + 0.2f, 0.2f);
@@ -169,6 +174,18 @@ TEST_F(ShopTest, APurchaseIsSavedAtOnceAndItsCharacterCarriesTheFlagAfterARestar
     EXPECT_THAT(carriers, ElementsAre(bought, bought));
 }
 
+TEST_F(ShopTest, ThePaymentAndTheCharacterAreSavedInOneWrite) {
+    OpenShop();
+    PlayerData::SetNumberOfDiamonds(Cost());
+    const auto saveFile = std::filesystem::directory_iterator(dataFolder.Path())->path();
+    std::filesystem::remove(saveFile);
+    std::filesystem::create_directory(saveFile);  // from now on each write logs an error
+
+    TapOn("UnlockRandom");
+    EXPECT_THAT(Testing::TakeErrors(), SizeIs(1));
+    std::filesystem::remove(saveFile);
+}
+
 TEST_F(ShopTest, PurchasesGiveEachGoodCharacterOnceAndThenCostNothing) {
     OpenShop();
     const int goodCharacters = static_cast<int>(CharacterManager::Instance()->goodCharacters.size());
@@ -182,7 +199,7 @@ TEST_F(ShopTest, PurchasesGiveEachGoodCharacterOnceAndThenCostNothing) {
 TEST_F(ShopTest, TheThirdWatchedAdvertUnlocksAnEpicCharacter) {
     const auto tapRobot = [&](Video video) {
         services.video = video;
-        TapAndWait(PlaceOf(Robot));
+        TapCell(Robot);
         return Badge(Robot);
     };
     OpenShop();
@@ -258,11 +275,24 @@ TEST_F(ShopTest, ASlideSpinsTheShowcaseAndATapStopsIt) {
     EXPECT_NEAR(Angle(turnDuring(90), {}), 50, 5) << "100 degrees a second die away in one second";
 }
 
+TEST_F(ShopTest, ASlideThatHasTakenNoTimeGivesNoSpin) {
+    OpenShop();
+    CharacterShopController& shop = *Scene::FindObjectOfType<CharacterShopController>();
+    InputQueue::PressPointer(Screen::Size() * Vector2(0.3f, 0.75f));
+    Step();
+
+    // The same press once more, in a frame of no length, which the clock cannot simulate.
+    DTime::deltaTime = 0;
+    shop.systemManager.Update();
+    auto& turntables = shop.gameWorld.GetFilter<Filter<CharacterContainerComp, TransformComp>>();
+    EXPECT_EQ(turntables.Get1(0).rotationSpeed, 0);
+}
+
 TEST_F(ShopTest, TheCreativeModeOwnsEveryCharacter) {
     CreativeHelper::SetCreativeMode(true);
     OpenShop();
     TapOn("RareTab");
-    TapAndWait(PlaceOf(Pirate));
+    TapCell(Pirate);
     EXPECT_EQ(Model().name, "Pirate");
 }
 

@@ -18,25 +18,19 @@ namespace {
 class LevelSelectionTest : public Testing::GameTest {
 protected:
     static const std::vector<Transform*>& Buttons() { return Named("Levels").GetTransform().Children(); }
-
-    static Vector2 ScreenPoint(Transform& button, Vector2 fraction) {
-        const RectTransform& rect = *button.AsRect();
-        return Engine::UI::LocalPointToScreenPoint(rect, rect.GetRect().position + rect.GetRect().size * fraction);
-    }
 };
 
 TEST_F(LevelSelectionTest, ATapOpensItsLevelAndKeepsTheLevelNumber) {
-    Resources::Define("levels/Italy.yaml", "objects: []");
     CustomSceneManager::currentLevel = 7;
     CreativeHelper::OpenLevelSelectionMenu();
     Step(2);
 
-    Transform& third = *Buttons().at(2);
-    const auto& parts = third.GetSceneObject().GetComponent<LevelSelectionUISerialized>()->t;
+    const SceneObject& third = Buttons().at(2)->GetSceneObject();
+    const auto& parts = third.GetComponent<LevelSelectionUISerialized>()->t;
     EXPECT_EQ(parts.flagNameText->text, "ITALY");
     EXPECT_EQ(parts.flagImage->sprite, Resources::Load<Texture>("flags/italy.svg"));
 
-    Tap(ScreenPoint(third, {0.5f, 0.5f}));
+    TapOn(third);
     StepSeconds(0.5f);
     EXPECT_EQ(SceneLoading::ActiveScene(), "Italy");
     EXPECT_EQ(CustomSceneManager::currentLevel, 7);
@@ -53,7 +47,7 @@ TEST_F(LevelSelectionTest, EveryButtonIsWithinReachAboveTheBannerOnEveryShapeOfS
         const Rect aboveBanner{{0, Screen::Height() * 130 / 1920}, Screen::Size() * Vector2{1, 0.9f}};
         for (Transform* button : Buttons()) {
             for (const Vector2& corner : {Vector2{0.02f}, Vector2{0.98f}}) {
-                const Vector2 point = ScreenPoint(*button, corner);
+                const Vector2 point = ScreenPointOf(button->GetSceneObject(), corner);
                 ASSERT_TRUE(aboveBanner.Contains(point)) << height;
                 ASSERT_EQ(Engine::UI::ControlAt(point), button->GetSceneObject().GetComponent<Button>().Get())
                     << height;
