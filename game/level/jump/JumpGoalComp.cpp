@@ -14,14 +14,20 @@ void JumpGoalComp::Fields(FieldVisitor& field) {
 }  // namespace BroltGame::Components
 
 namespace BroltGame::SerializedComponents {
+namespace {
+
+Quaternion LevelAlong(Vector3 forward) { return Quaternion::LookRotation({forward.x, 0, forward.z}); }
+
+}  // namespace
+
+void JumpGoalSerialized::OnValidate() { GetTransform().SetRotation(LevelAlong(GetTransform().Forward())); }
 
 void JumpGoalSerialized::SnapToEnd() {
     constexpr float Margin = 0.1f;
 
     const SplinePositionComp end{SplinePositionSerialized::GetClosestSpline(GetTransform().Position()), 1};
     const SplineSample sample = end.spline->Evaluate(end.Behind(Margin));
-    GetTransform().SetPositionAndRotation(sample.position + sample.up * Margin,
-                                          Quaternion::LookRotation({sample.forward.x, 0, sample.forward.z}));
+    GetTransform().SetPositionAndRotation(sample.position + sample.up * Margin, LevelAlong(sample.forward));
 }
 
 }  // namespace BroltGame::SerializedComponents

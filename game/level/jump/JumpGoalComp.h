@@ -26,6 +26,9 @@ namespace BroltGame::SerializedComponents {
 
 class JumpGoalSerialized final : public SerializedValue<JumpGoalComp> {
 public:
+    /// Stands the goal level, even at the end of a slope, because the flag hangs straight down from it.
+    void OnValidate() override;
+
     /// For authoring: stands the goal, level, on the end of the nearest track.
     void SnapToEnd();
 };

@@ -16,7 +16,9 @@ void ComparisonStampComp::Fields(FieldVisitor& field) {
 namespace BroltGame::Systems {
 namespace {
 
-Stamping::Head HeadOf(ComparisonStampComp& stamp) { return {*stamp.stampTransform, stamp.stampUpPos, stamp.stampDownPos}; }
+Stamping::Head HeadOf(ComparisonStampComp& stamp) {
+    return {*stamp.stampTransform, stamp.stampUpPos, stamp.stampDownPos};
+}
 
 }  // namespace
 
@@ -24,15 +26,18 @@ void ComparisonStampSystem::Awake() {
     active = !fakeFlagFilter->IsEmpty();
     if (!active) return;
 
-    for (int i : *stampFilter) {
-        stampFilter->Get1(i).targetImage->sprite = levelSettings->flag;
-        HeadOf(stampFilter->Get1(i)).Measure(*stampFilter->Get2(i).transform);
-    }
+    for (int i : *stampFilter) HeadOf(stampFilter->Get1(i)).Measure(*stampFilter->Get2(i).transform);
+    ShowTarget();
+}
+
+void ComparisonStampSystem::ShowTarget() {
+    for (int i : *stampFilter) stampFilter->Get1(i).targetImage->sprite = levelSettings->flag;
 }
 
 void ComparisonStampSystem::Update() {
     if (fakeFlagFilter->IsEmpty()) return;
     const FakeFlagComp& flag = fakeFlagFilter->Get1(0);
+    ShowTarget();  // a choice on the track may have changed it
 
     for (int i : *triggeredStampFilter) {
         Entity station = triggeredStampFilter->GetEntity(i);
@@ -53,13 +58,15 @@ void ComparisonStampSystem::Update() {
     }
 }
 
-void ComparisonStampSystem::Print(const ComparisonStampComp& stamp, ActivatedComp& progress, const Stamping::Units& units) {
+void ComparisonStampSystem::Print(const ComparisonStampComp& stamp, ActivatedComp& progress,
+                                  const Stamping::Units& units) {
     const int unit = progress.counter++;
     const bool passed = Stamping::Passed(progress.similarities, unit);
     levelState->comparisonPassed |= passed;
 
-    CanvasDrawing::Mark(*fakeFlagFilter->Get2(0).renderTexture, passed ? *stamp.truePaintMaterial : *stamp.falsePaintMaterial,
-                        units.CenterUV(unit), units.SizeUV());
+    CanvasDrawing::Mark(*fakeFlagFilter->Get2(0).renderTexture,
+                        passed ? *stamp.truePaintMaterial : *stamp.falsePaintMaterial, units.CenterUV(unit),
+                        units.SizeUV());
     Stamping::Thump();
 }
 

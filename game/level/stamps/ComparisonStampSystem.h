@@ -50,6 +50,7 @@ private:
         fill(stampFilter, triggeredStampFilter, activatedStampFilter, fakeFlagFilter, levelSettings, flagComparer,
              levelState);
     }
+    void ShowTarget();
     void Print(const ComparisonStampComp& stamp, ActivatedComp& progress, const Stamping::Units& units);
 
     Filter<ComparisonStampComp, TransformComp>* stampFilter = nullptr;
