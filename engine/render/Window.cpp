@@ -30,6 +30,8 @@ class VideoSystem {
 public:
     explicit VideoSystem(bool offscreen) {
         if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // SDL would turn Ctrl+C into a request to quit, which nobody reads offscreen.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display was found");
     }

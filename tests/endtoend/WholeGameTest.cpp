@@ -102,6 +102,15 @@ TEST(MonkeyTest, FindsNoErrorAndTheSameSeedPlaysTheSameGame) {
     EXPECT_NE(play(2), first);
 }
 
+TEST(MonkeyTest, FindsNoErrorAtTheEndOfTheJourneyWithMoneyToSpend) {
+    Options options;
+    options.application.simulatedFrameRate = 15;
+    Playthrough game(options);
+    CustomSceneManager::SetLastUnlockedLevel(28);
+    PlayerData::SetNumberOfDiamonds(1'000'000);
+    EXPECT_NO_THROW(PlayAtRandom(game, 3, 10'000));
+}
+
 TEST(PlaythroughTest, WaitingInVainCountsAsStuck) {
     Playthrough game;
     Boot(game);
