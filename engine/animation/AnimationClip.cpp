@@ -1,6 +1,5 @@
 #include "engine/animation/AnimationClip.h"
 
-#include <functional>
 #include <stdexcept>
 
 namespace Engine {
@@ -9,8 +8,8 @@ namespace {
 /// One list of keys with what is needed to read between them.
 class KeyList {
 public:
-    KeyList(const std::vector<Vector3>& keys, const AnimationTrack& track, bool loop)
-        : keys(keys), track(track), last(static_cast<int>(keys.size()) - 1), loop(loop) {}
+    KeyList(const std::vector<Vector3>& keys, KeyCurve curve, bool loop)
+        : keys(keys), curve(curve), last(static_cast<int>(keys.size()) - 1), loop(loop) {}
 
     Vector3 Sample(float time) const {
         if (last == 0 || time <= Time(0)) return keys.front();
@@ -20,15 +19,14 @@ public:
         while (time >= Time(key + 1)) ++key;
         const float span = Time(key + 1) - Time(key);
         const float t = (time - Time(key)) / span;
-        if (track.curve == KeyCurve::Step) return keys[key];
-        if (track.curve == KeyCurve::Linear) return LerpUnclamped(keys[key], keys[key + 1], t);
+        if (curve == KeyCurve::Linear) return LerpUnclamped(keys[key], keys[key + 1], t);
 
         const Vector3 eased = LerpUnclamped(keys[key], keys[key + 1], t * t * (3 - 2 * t));
         return eased + (Tangent(key) * (1 - t) - Tangent(key + 1) * t) * (span * t * (1 - t));
     }
 
 private:
-    float Time(int key) const { return track.times.empty() ? static_cast<float>(key) / last : track.times[key]; }
+    float Time(int key) const { return static_cast<float>(key) / last; }
     Vector3 Slope(int key) const { return (keys[key + 1] - keys[key]) / (Time(key + 1) - Time(key)); }
 
     /// The harmonic mean of the slopes on both sides, and level at a turning point: that rules out overshooting.
@@ -46,7 +44,7 @@ private:
     }
 
     const std::vector<Vector3>& keys;
-    const AnimationTrack& track;
+    KeyCurve curve;
     int last;
     bool loop;
 };
@@ -68,25 +66,16 @@ void AnimationTrack::Fields(FieldVisitor& field) {
     field("position", position);
     field("rotation", rotation);
     field("scale", scale);
-    field("times", times);
     field("curve", curve);
     field("phase", phase);
     field("twin", twin);
-
-    if (times.empty()) return;
-    if (std::ranges::adjacent_find(times, std::greater_equal{}) != times.end()) {
-        throw std::invalid_argument("times must rise");
-    }
-    for (const std::size_t count : {position.size(), rotation.size(), scale.size()}) {
-        if (count > 1 && count != times.size()) throw std::invalid_argument("there must be a time for each key");
-    }
 }
 
 PoseOffset AnimationTrack::Sample(float time, bool loop) const {
     PoseOffset offset;
-    if (!position.empty()) offset.position = KeyList(position, *this, loop).Sample(time);
-    if (!rotation.empty()) offset.rotation = Quaternion::Euler(KeyList(rotation, *this, loop).Sample(time));
-    if (!scale.empty()) offset.scale = KeyList(scale, *this, loop).Sample(time);
+    if (!position.empty()) offset.position = KeyList(position, curve, loop).Sample(time);
+    if (!rotation.empty()) offset.rotation = Quaternion::Euler(KeyList(rotation, curve, loop).Sample(time));
+    if (!scale.empty()) offset.scale = KeyList(scale, curve, loop).Sample(time);
     return offset;
 }
 

@@ -20,11 +20,11 @@ PoseOffset Lerp(const PoseOffset& from, const PoseOffset& to, float t);
 PoseOffset Mirrored(PoseOffset offset);
 
 /// `Smooth` passes through the keys without a jolt and never overshoots them.
-enum class KeyCurve { Smooth, Linear, Step };
+enum class KeyCurve { Smooth, Linear };
 
-constexpr std::array<std::string_view, 3> EnumNames(KeyCurve) { return {"smooth", "linear", "step"}; }
+constexpr std::array<std::string_view, 2> EnumNames(KeyCurve) { return {"smooth", "linear"}; }
 
-/// The keys of one target. In each list the first stands at the clip's start and the last at its end.
+/// The keys of one target. Those of each list are spread evenly from the clip's start to its end.
 struct AnimationTrack {
     static constexpr float NoTwin = -1;
 
@@ -35,8 +35,6 @@ struct AnimationTrack {
     std::vector<Vector3> position;
     std::vector<Vector3> rotation;  ///< degrees, blended as numbers, so that 0 to 360 is a whole turn
     std::vector<Vector3> scale;
-    /// For each key, from 0 to 1; without them the keys are evenly spread.
-    std::vector<float> times;
     KeyCurve curve = KeyCurve::Smooth;
 
     // Fractions of a looping clip's cycle.

@@ -2,18 +2,10 @@
 
 #include <stdexcept>
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/audio/internal/Mixer.h"
-#include "engine/content/ContentTypes.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
-
-void RegisterAudioTypes(ContentTypes& types) {
-    types.AddBehaviour<AudioSource>("AudioSource");
-    types.AddAsset<AudioClip>("AudioClip", "sounds/");
-}
 
 void Audio::Start(Output output) {
     ShutDown();

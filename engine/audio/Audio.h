@@ -4,10 +4,6 @@
 
 namespace Engine {
 
-class ContentTypes;
-
-void RegisterAudioTypes(ContentTypes& types);
-
 namespace Audio {
 
 inline constexpr int SampleRate = 44100;

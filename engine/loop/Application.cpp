@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/animation/AnimationTypes.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/ContentTypes.h"
@@ -17,26 +16,22 @@
 #include "engine/input/Input.h"
 #include "engine/input/PlatformEvents.h"
 #include "engine/input/Screen.h"
+#include "engine/loop/EngineTypes.h"
 #include "engine/loop/FrameClock.h"
 #include "engine/loop/SceneLoading.h"
 #include "engine/math/Random.h"
-#include "engine/particles/ParticleTypes.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/render/Window.h"
 #include "engine/scene/SceneGraph.h"
-#include "engine/shapes/ShapeTypes.h"
-#include "engine/spline/SplineMesh.h"
 #include "engine/ui/UI.h"
-#include "engine/ui/UITypes.h"
 
 namespace Engine {
 namespace {
 
 constexpr int DefaultFrameRate = 60;
 
-struct Control {
+struct LoopControl {
     bool playing = false;
     bool quitting = false;
     int targetFrameRate = DefaultFrameRate;
@@ -45,14 +40,7 @@ struct Control {
 
 ContentTypes AuthorableTypes(const ApplicationOptions& options) {
     ContentTypes types;
-    RegisterRenderTypes(types);
-    RegisterUITypes(types);
-    RegisterShapeTypes(types);
-    RegisterAnimationTypes(types);
-    RegisterParticleTypes(types);
-    RegisterSplineTypes(types);
-    RegisterPhysicsTypes(types);
-    RegisterAudioTypes(types);
+    RegisterEngineTypes(types);
     if (options.registerTypes) options.registerTypes(types);
     return types;
 }
@@ -74,7 +62,7 @@ void StartModules(const ApplicationOptions& options) {
 
 void ShutDownModules() {
     SceneGraph::Instance().Clear();
-    UI::Shutdown();
+    UI::ShutDown();
     Audio::ShutDown();
     Resources::Close();
 }
@@ -94,7 +82,12 @@ void Leave() {
 struct Application::State {
     explicit State(const ApplicationOptions& options)
         : window(options.name, options.width, options.height, options.offscreen), clock(options.simulatedFrameRate) {}
-    ~State() { ShutDownModules(); }
+    /// Also runs when the start fails half way.
+    ~State() {
+        control.playing = false;
+        ShutDownModules();
+        control = {};
+    }
 
     Window window;
     FrameClock clock;
@@ -109,13 +102,19 @@ Application::Application(const ApplicationOptions& options) {
     if (options.onStart) options.onStart();
 }
 
-Application::~Application() {
-    control.playing = false;
-    state.reset();
-    control = {};
-}
+Application::~Application() = default;
 
 void Application::Run() {
+    try {
+        RunFrames();
+    } catch (...) {
+        Leave();
+        throw;
+    }
+    Leave();
+}
+
+void Application::RunFrames() {
     constexpr int MinimizedFrameRate = 4;
 
     const Window& window = state->window;
@@ -136,7 +135,6 @@ void Application::Run() {
         Draw();
         state->clock.WaitForNextFrame(control.targetFrameRate);
     }
-    Leave();
 }
 
 void Application::Update() {
@@ -175,8 +173,6 @@ bool Application::IsPlaying() { return control.playing; }
 void Application::Quit() { control.quitting = true; }
 
 void Application::SetTargetFrameRate(int rate) { control.targetFrameRate = rate; }
-
-int Application::TargetFrameRate() { return control.targetFrameRate; }
 
 void Application::WhenLeaving(std::function<void()> action) { control.whenLeaving.push_back(std::move(action)); }
 

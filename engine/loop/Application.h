@@ -50,13 +50,15 @@ public:
 
     /// Frames a second; 0 or less leaves the pace to the display.
     static void SetTargetFrameRate(int rate);
-    static int TargetFrameRate();
 
     /// Calls `action` whenever the program may not come back: as `Run` ends, and as a phone puts it in the background.
     static void WhenLeaving(std::function<void()> action);
 
 private:
     struct State;
+
+    void RunFrames();
+
     std::unique_ptr<State> state;
 };
 

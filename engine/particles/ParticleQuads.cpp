@@ -27,12 +27,10 @@ T OverLife(const std::vector<T>& keys, float life, T fallback) {
     return Lerp(keys[key], keys[std::min(key + 1, last)], place - static_cast<float>(key));
 }
 
-Quaternion Orientation(const ParticleSystem& system, const ParticleSystem::Particle& particle, Quaternion view,
-                       const Matrix4x4& toWorld) {
+Quaternion Orientation(const ParticleSystem& system, const ParticleSystem::Particle& particle, Quaternion view) {
     switch (system.facing) {
         case ParticleSystem::Facing::Tumbling: return Quaternion::AngleAxis(particle.angle, particle.axis);
-        case ParticleSystem::Facing::Velocity:
-            return Quaternion::LookRotation(view * Axis::Forward, MultiplyVector(toWorld, particle.velocity));
+        case ParticleSystem::Facing::Velocity: return Quaternion::LookRotation(view * Axis::Forward, particle.velocity);
         case ParticleSystem::Facing::Camera: break;
     }
     return view * Quaternion::AngleAxis(particle.angle, Axis::Forward);
@@ -40,19 +38,17 @@ Quaternion Orientation(const ParticleSystem& system, const ParticleSystem::Parti
 
 void AddQuads(const ParticleSystem& system, Quaternion view) {
     auto& [positions, uvs, colors, triangles] = scratch;
-    const Matrix4x4 toWorld = system.local ? system.GetTransform().LocalToWorld() : Matrix4x4{1};
     const float scale = system.GetTransform().LossyScale().x;
     for (const ParticleSystem::Particle& particle : system.Particles()) {
         const float life = particle.age / particle.lifetime;
         const Vector2 size =
             Vector2{1, system.aspect} * (particle.size * scale * OverLife(system.sizeOverLife, life, 1.0f));
         const Color color = particle.color * OverLife(system.colorOverLife, life, Colors::White);
-        const Vector3 center = MultiplyPoint(toWorld, particle.position);
-        const Quaternion orientation = Orientation(system, particle, view, toWorld);
+        const Quaternion orientation = Orientation(system, particle, view);
 
         for (const int corner : CornerOrder) triangles.push_back(static_cast<int>(positions.size()) + corner);
         for (const Vector2& uv : Corners) {
-            positions.push_back(center + orientation * Vector3{(uv - 0.5f) * size, 0});
+            positions.push_back(particle.position + orientation * Vector3{(uv - 0.5f) * size, 0});
             uvs.push_back(uv);
             colors.push_back(color);
         }

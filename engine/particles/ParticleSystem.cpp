@@ -48,7 +48,6 @@ void ParticleSystem::Fields(FieldVisitor& field) {
     field("emitting", emitting);
     field("rate", rate);
     field("burst", burst);
-    field("delay", delay);
     field("duration", duration);
     field("loop", loop);
     field("maxParticles", maxParticles);
@@ -63,7 +62,6 @@ void ParticleSystem::Fields(FieldVisitor& field) {
     field("palette", palette);
     field("gravity", gravity);
     field("drag", drag);
-    field("local", local);
     field("sizeOverLife", sizeOverLife);
     field("colorOverLife", colorOverLife);
     field("facing", facing);
@@ -122,10 +120,9 @@ bool ParticleSystem::SharesDrawWith(const ParticleSystem& other) const {
 void ParticleSystem::MoveParticles(float deltaTime) {
     if (particles.empty()) return;
 
-    const Vector3 down = local ? Inverse(GetTransform().Rotation()) * Axis::Down : Axis::Down;
     const float speedKept = std::exp(-drag * deltaTime);
     for (Particle& particle : particles) {
-        particle.velocity = particle.velocity * speedKept + down * (gravity * deltaTime);
+        particle.velocity = particle.velocity * speedKept + Axis::Down * (gravity * deltaTime);
         particle.position += particle.velocity * deltaTime;
         particle.angle += particle.spin * deltaTime;
         particle.age += deltaTime;
@@ -135,11 +132,10 @@ void ParticleSystem::MoveParticles(float deltaTime) {
 
 int ParticleSystem::DueParticles(float deltaTime) {
     const float end = loop ? INFINITY : duration;
-    const float before = std::clamp(time - delay, 0.0f, end);
+    const float before = std::min(time, end);
     time += deltaTime;
-    if (time < delay) return 0;
 
-    const float now = std::min(time - delay, end);
+    const float now = std::min(time, end);
     owed += rate * (now - before);
     const int flowing = FloorToInt(owed);
     owed -= static_cast<float>(flowing);
@@ -164,10 +160,8 @@ ParticleSystem::Particle ParticleSystem::NewParticle() const {
         .lifetime = Within(lifetime),
     };
     particle.velocity *= Within(speed);
-    if (!local) {
-        particle.position = GetTransform().TransformPoint(particle.position);
-        particle.velocity = MultiplyVector(GetTransform().LocalToWorld(), particle.velocity);
-    }
+    particle.position = GetTransform().TransformPoint(particle.position);
+    particle.velocity = MultiplyVector(GetTransform().LocalToWorld(), particle.velocity);
     return particle;
 }
 

@@ -25,9 +25,8 @@ public:
 
     /// Switches `rate` and `burst` on and off; `Emit` always works.
     bool emitting = true;
-    float rate = 0;  ///< particles a second
-    int burst = 0;   ///< particles at the start of each cycle
-    float delay = 0;
+    float rate = 0;      ///< particles a second
+    int burst = 0;       ///< particles at the start of each cycle
     float duration = 1;  ///< of a cycle
     bool loop = true;
     int maxParticles = 256;
@@ -47,8 +46,6 @@ public:
 
     float gravity = 0;  ///< units a second squared, downwards
     float drag = 0;     ///< how fast the speed dies away, per second
-    /// Particles move with the object instead of staying behind in the world.
-    bool local = false;
     /// Factors, spread evenly over a particle's life.
     std::vector<float> sizeOverLife;
     std::vector<Color> colorOverLife;
@@ -57,7 +54,7 @@ public:
     /// Systems near each other that share a material take one draw.
     std::shared_ptr<Material> material;
 
-    /// A particle in flight, in the world's space or, for a `local` system, in the object's.
+    /// A particle in flight, in world space.
     struct Particle {
         Vector3 position;
         Vector3 velocity;

@@ -1,27 +1,10 @@
 #include "engine/physics/Physics.h"
 
-#include "engine/content/ContentTypes.h"
 #include "engine/content/Resources.h"
-#include "engine/physics/Joint.h"
-#include "engine/physics/NavMeshAgent.h"
 #include "engine/physics/PhysicsSettings.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/PhysicsWorld.h"
 
 namespace Engine {
-
-void RegisterPhysicsTypes(ContentTypes& types) {
-    types.AddBehaviour<BoxCollider>("BoxCollider");
-    types.AddBehaviour<SphereCollider>("SphereCollider");
-    types.AddBehaviour<CapsuleCollider>("CapsuleCollider");
-    types.AddBehaviour<MeshCollider>("MeshCollider");
-    types.AddBehaviour<Rigidbody>("Rigidbody");
-    types.AddBehaviour<FixedJoint>("FixedJoint");
-    types.AddBehaviour<CharacterJoint>("CharacterJoint");
-    types.AddBehaviour<ConfigurableJoint>("ConfigurableJoint");
-    types.AddBehaviour<NavMeshAgent>("NavMeshAgent");
-    types.AddAsset<PhysicsSettings>("PhysicsSettings", PhysicsSettings::Path);
-}
 
 namespace Physics {
 

@@ -9,7 +9,6 @@
 namespace Engine {
 
 class Collider;
-class ContentTypes;
 
 struct RaycastHit {
     Ref<Collider> collider;
@@ -17,8 +16,6 @@ struct RaycastHit {
     Vector3 normal;
     float distance = 0;
 };
-
-void RegisterPhysicsTypes(ContentTypes& types);
 
 namespace Physics {
 

@@ -45,21 +45,14 @@ void Material::Fields(FieldVisitor& field) {
     field("shader", shader);
     field("blend", blend);
     field("twoSided", twoSided);
-    field("depthTest", depthTest);
     field("receiveShadows", receiveShadows);
 
     Color color = MainColor();
     std::shared_ptr<Texture> texture = MainTexture();
-    Vector2 scale = MainTextureScale();
-    Vector2 offset{GetVector("_MainTexOffset")};
     field("color", color);
     field("texture", texture);
-    field("textureScale", scale);
-    field("textureOffset", offset);
     SetMainColor(color);
     SetMainTexture(texture);
-    SetMainTextureScale(scale);
-    SetVector("_MainTexOffset", offset);
 
     for (const auto& [key, value] : Mapping<float>(field, "floats")) SetFloat(key.c_str(), value);
     for (const auto& [key, value] : Mapping<Vector4>(field, "vectors")) SetVector(key.c_str(), value);

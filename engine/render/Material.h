@@ -10,11 +10,11 @@
 
 namespace Engine {
 
-enum class BlendMode { Opaque, Alpha, Additive };
+enum class BlendMode { Opaque, Alpha };
 
-constexpr std::array<std::string_view, 3> EnumNames(BlendMode) { return {"opaque", "alpha", "additive"}; }
+constexpr std::array<std::string_view, 2> EnumNames(BlendMode) { return {"opaque", "alpha"}; }
 
-/// A shader with its values. Authored keys: the public fields; `color`, `texture`, `textureScale`, `textureOffset`; and
+/// A shader with its values. Authored keys: `shader`, `blend`, `twoSided`, `receiveShadows`, `color`, `texture`; and
 /// the mappings `floats`, `vectors`, `colors` and `textures`, by property name.
 class Material final : public Asset, public MaterialPropertyBlock {
 public:

@@ -4,6 +4,7 @@
 #include <glm/common.hpp>
 #include <stdexcept>
 
+#include "engine/math/NormalMatrix.h"
 #include "engine/render/internal/MeshBuffers.h"
 
 namespace Engine {
@@ -80,8 +81,6 @@ void Mesh::SetBoneWeights(std::span<const BoneWeight> values) {
     changed = true;
 }
 
-void Mesh::SetBindPoses(std::span<const Matrix4x4> values) { Assign(bindPoses, values); }
-
 void Mesh::SetTriangles(std::span<const int> indices, int subMesh) {
     if (subMesh < 0 || indices.size() % 3 != 0) throw std::invalid_argument("not the triangles of a sub-mesh");
     if (std::ranges::any_of(indices, [&](int index) { return index < 0 || index >= std::ssize(vertices); })) {
@@ -98,7 +97,6 @@ void Mesh::Clear() {
     uvs.clear();
     colors.clear();
     boneWeights.clear();
-    bindPoses.clear();
     subMeshes.assign(1, {});
     bounds = {};
     changed = true;
@@ -128,18 +126,16 @@ void Mesh::Append(const Mesh& other, const Matrix4x4& matrix, int subMesh, Color
     Join(colors, first, other.colors, added, Colors::White);
     if (!boneWeights.empty() || !other.boneWeights.empty()) Join(boneWeights, first, other.boneWeights, added, {});
 
-    const Vector3 x{matrix[0]}, y{matrix[1]}, z{matrix[2]};
-    const bool mirrored = Dot(Cross(x, y), z) < 0;
+    const Matrix4x4 forNormals = NormalMatrix(matrix);
     for (std::size_t i = first; i < vertices.size(); ++i) {
-        const Vector3 normal = mirrored ? -normals[i] : normals[i];
         vertices[i] = MultiplyPoint(matrix, vertices[i]);
-        normals[i] = UnitOrUp(Cross(y, z) * normal.x + Cross(z, x) * normal.y + Cross(x, y) * normal.z);
+        normals[i] = UnitOrUp(MultiplyVector(forNormals, normals[i]));
         colors[i] = colors[i] * tint;
     }
 
     std::vector<int>& triangles = subMeshes.front();
     for (const int index : indices) triangles.push_back(static_cast<int>(first) + index);
-    if (mirrored) std::reverse(triangles.end() - std::ssize(indices), triangles.end());
+    if (IsMirrored(matrix)) std::reverse(triangles.end() - std::ssize(indices), triangles.end());
     bounds = BoundsOf(vertices);
     changed = true;
 }

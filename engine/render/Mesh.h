@@ -34,17 +34,20 @@ public:
     const std::vector<Vector2>& Uvs() const { return uvs; }
     const std::vector<Color>& VertexColors() const { return colors; }
     const std::vector<BoneWeight>& BoneWeights() const { return boneWeights; }
-    /// For each bone, from the mesh's space to the bone's at rest.
-    const std::vector<Matrix4x4>& BindPoses() const { return bindPoses; }
     const std::vector<int>& Triangles(int subMesh = 0) const;
     int SubMeshCount() const { return static_cast<int>(subMeshes.size()); }
+
+    // Of one vertex, also where the list is short.
+    Vector3 NormalAt(std::size_t vertex) const { return ValueOr(normals, vertex, Axis::Up); }
+    Vector2 UvAt(std::size_t vertex) const { return ValueOr(uvs, vertex, {}); }
+    Color ColorAt(std::size_t vertex) const { return ValueOr(colors, vertex, Colors::White); }
+    BoneWeight BoneWeightAt(std::size_t vertex) const { return ValueOr(boneWeights, vertex, {}); }
 
     void SetVertices(std::span<const Vector3> values);
     void SetNormals(std::span<const Vector3> values);
     void SetUvs(std::span<const Vector2> values);
     void SetVertexColors(std::span<const Color> values);
     void SetBoneWeights(std::span<const BoneWeight> values);
-    void SetBindPoses(std::span<const Matrix4x4> values);
     /// Adds sub-meshes up to the given one. Throws for an index without a vertex, so the vertices come first.
     void SetTriangles(std::span<const int> indices, int subMesh = 0);
     void Clear();
@@ -65,12 +68,16 @@ public:
     MeshBuffers& Buffers() const;
 
 private:
+    template <class T>
+    static T ValueOr(const std::vector<T>& values, std::size_t index, T fallback) {
+        return index < values.size() ? values[index] : fallback;
+    }
+
     std::vector<Vector3> vertices;
     std::vector<Vector3> normals;
     std::vector<Vector2> uvs;
     std::vector<Color> colors;
     std::vector<BoneWeight> boneWeights;
-    std::vector<Matrix4x4> bindPoses;
     std::vector<std::vector<int>> subMeshes{1};
     Bounds bounds;
     bool dynamic = false;

@@ -45,11 +45,6 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     if (!owned.empty()) owned.front() = false;
 }
 
-void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> values) {
-    materials = std::move(values);
-    owned.clear();
-}
-
 const std::shared_ptr<Material>& Renderer::OwnMaterial(int index) {
     if (materials.empty()) materials.emplace_back();
     std::shared_ptr<Material>& material = materials.at(index);

@@ -19,7 +19,6 @@ public:
     std::shared_ptr<Material> SharedMaterial() const;
     void SetSharedMaterial(std::shared_ptr<Material> material);
     const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return materials; }
-    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> values);
 
     /// A material for this renderer alone: the first call puts a copy in the shared one's place.
     const std::shared_ptr<Material>& OwnMaterial(int index = 0);

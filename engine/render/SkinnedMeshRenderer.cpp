@@ -44,7 +44,7 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& target) const {
     std::vector<Vector3> vertices = mesh->Vertices();
     std::vector<Vector3> normals = mesh->Normals();
     for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const BoneWeight skin = i < mesh->BoneWeights().size() ? mesh->BoneWeights()[i] : BoneWeight{};
+        const BoneWeight skin = mesh->BoneWeightAt(i);
         Matrix4x4 blended{0};
         for (std::size_t k = 0; k < skin.bones.size(); ++k) blended += pose.at(skin.bones[k]) * skin.weights[k];
         vertices[i] = MultiplyPoint(worldToObject, MultiplyPoint(blended, vertices[i]));
@@ -56,7 +56,6 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& target) const {
     target.SetVertices(vertices);
     target.SetNormals(normals);
     target.SetBoneWeights({});
-    target.SetBindPoses({});
 }
 
 void SkinnedMeshRenderer::Describe(Draw& draw) {
@@ -75,8 +74,7 @@ void SkinnedMeshRenderer::UpdatePose() const {
     }
     pose.resize(bones.size());
     for (std::size_t i = 0; i < bones.size(); ++i) {
-        const Matrix4x4& meshToBone = mesh->BindPoses().empty() ? restPoses.at(i).meshToBone : mesh->BindPoses().at(i);
-        pose[i] = bones[i]->LocalToWorld() * meshToBone;
+        pose[i] = bones[i]->LocalToWorld() * restPoses.at(i).meshToBone;
     }
 }
 

@@ -11,7 +11,7 @@ namespace Engine {
 class SkinnedMeshRenderer final : public Renderer {
 public:
     void Fields(FieldVisitor& field) override;
-    /// Takes the bones' authored pose as the rest pose of a mesh that brings none.
+    /// Takes the bones' authored pose as the mesh's rest pose.
     void OnValidate() override;
     Bounds GetBounds() const override;
 

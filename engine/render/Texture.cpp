@@ -80,12 +80,6 @@ Color Texture::GetPixel(int x, int y) const {
     return Pixels()[y * width + x].ToColor();
 }
 
-std::vector<Color> Texture::GetPixels() const {
-    std::vector<Color> colors(Pixels().size());
-    std::ranges::transform(pixels, colors.begin(), &Color32::ToColor);
-    return colors;
-}
-
 void Texture::SetPixels(int x, int y, int blockWidth, int blockHeight, std::span<const Color32> values) {
     if (std::min({x, y, blockWidth, blockHeight}) < 0 || blockWidth > width - x || blockHeight > height - y ||
         std::ssize(values) != std::ptrdiff_t{blockWidth} * blockHeight) {

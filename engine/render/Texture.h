@@ -50,7 +50,6 @@ public:
     /// Row after row. A render texture has none: see `Graphics::ReadPixels`.
     const std::vector<Color32>& Pixels() const;
     Color GetPixel(int x, int y) const;
-    std::vector<Color> GetPixels() const;
 
     // Changes reach the device with the next drawing; only the changed rows are sent.
     void SetPixels(std::span<const Color32> values) { SetPixels(0, 0, width, height, values); }

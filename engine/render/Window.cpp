@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/core/MutedStandardError.h"
 #include "engine/render/Gizmos.h"
 #include "engine/render/internal/Device.h"
 
@@ -33,6 +34,7 @@ public:
         // SDL would turn Ctrl+C into a request to quit, which nobody reads offscreen.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        const MutedStandardError muted;
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display was found");
     }
     ~VideoSystem() {

@@ -12,11 +12,6 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
     OnParentChanged();
 }
 
-void RectTransform::SetSizeDelta(Vector2 size) {
-    layout.sizeDelta = size;
-    OnParentChanged();
-}
-
 void RectTransform::SetLocalPosition(Vector3 position) {
     layout.anchoredPosition = Vector2(position) - AnchorPoint();
     Transform::SetLocalPosition(position);

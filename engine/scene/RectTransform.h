@@ -28,7 +28,6 @@ public:
     Vector2 AnchoredPosition() const { return layout.anchoredPosition; }
     Vector2 SizeDelta() const { return layout.sizeDelta; }
     void SetAnchoredPosition(Vector2 position);
-    void SetSizeDelta(Vector2 size);
 
     /// In the transform's own space.
     const Rect& GetRect() const { return rect; }

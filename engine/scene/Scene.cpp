@@ -11,13 +11,12 @@ SceneObject& Create(std::string name, Ref<Transform> parent, SceneGraph::Kind ki
     return object;
 }
 
-Ref<SceneObject> FindActive(const std::vector<Transform*>& among, std::string SceneObject::*text,
-                            std::string_view wanted) {
+Ref<SceneObject> FindActive(const std::vector<Transform*>& among, std::string_view name) {
     for (const Transform* transform : among) {
         SceneObject& object = transform->GetSceneObject();
         if (!object.ActiveSelf()) continue;
-        if (object.*text == wanted) return object;
-        if (const Ref<SceneObject> below = FindActive(transform->Children(), text, wanted)) return below;
+        if (object.name == name) return object;
+        if (const Ref<SceneObject> below = FindActive(transform->Children(), name)) return below;
     }
     return nullptr;
 }
@@ -53,7 +52,6 @@ void KeepAcrossLoads(SceneObject& object) { SceneGraph::Keep(object); }
 
 const std::vector<Transform*>& Roots() { return SceneGraph::Instance().Roots(); }
 
-Ref<SceneObject> FindWithTag(std::string_view tag) { return FindActive(Roots(), &SceneObject::tag, tag); }
-Ref<SceneObject> Find(std::string_view name) { return FindActive(Roots(), &SceneObject::name, name); }
+Ref<SceneObject> Find(std::string_view name) { return FindActive(Roots(), name); }
 
 }  // namespace Engine::Scene

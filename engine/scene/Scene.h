@@ -50,8 +50,7 @@ Ref<T> FindObjectOfType() {
     return found.empty() ? Ref<T>{} : found.front();
 }
 
-// The first active object, in hierarchy order.
-Ref<SceneObject> FindWithTag(std::string_view tag);
+/// The first active object of that name, in hierarchy order.
 Ref<SceneObject> Find(std::string_view name);
 
 }  // namespace Engine::Scene

@@ -81,7 +81,6 @@ SceneObject& SceneGraph::Copy(const SceneObject& original, Transform* parent) {
 SceneObject& SceneGraph::CopyHierarchy(const SceneObject& original, Transform* parent,
                                        std::vector<std::pair<Object*, Object*>>& copies) {
     Transform& source = *original.transform;
-    const std::vector<Transform*> children = source.children;  // the copy itself may join them
 
     SceneObject& copy = Create(original.name, parent, source.AsRect() ? Kind::Rect : Kind::Plain);
     copy.tag = original.tag;
@@ -96,7 +95,10 @@ SceneObject& SceneGraph::CopyHierarchy(const SceneObject& original, Transform* p
         twin.enabled = behaviour->enabled;
         copies.emplace_back(behaviour.get(), &twin);
     }
-    for (const Transform* child : children) CopyHierarchy(child->GetSceneObject(), copy.transform.get(), copies);
+    for (const Transform* child : source.children) {
+        const bool isTheCopy = &child->GetSceneObject() == copies.front().second;  // it was put below its original
+        if (!isTheCopy) CopyHierarchy(child->GetSceneObject(), copy.transform.get(), copies);
+    }
     return copy;
 }
 
@@ -157,7 +159,9 @@ void SceneGraph::Destroy(SceneObject& object) {
 
     // All of the hierarchy is still there while its behaviours say goodbye.
     for (const Ref<Behaviour> behaviour : object.GetComponentsInChildren<Behaviour>(true)) {
-        if (behaviour && std::exchange(behaviour->awake, false)) Call(*behaviour, &Behaviour::OnDestroy);
+        if (behaviour) Refresh(*behaviour);  // a deactivation further up the call stack may not have reached it yet
+        const bool goes = behaviour && behaviour->GetTransform().IsChildOf(*object.transform);
+        if (goes && std::exchange(behaviour->awake, false)) Call(*behaviour, &Behaviour::OnDestroy);
     }
     if (!stillThere) return;
     std::erase(object.transform->Siblings(), object.transform.get());
@@ -220,7 +224,7 @@ void SceneGraph::StartRoutine(Behaviour& owner, Routine routine) {
 void SceneGraph::Advance(RunningRoutine& running) {
     bool ended = true;
     running.owner->Guard([&] { ended = running.routine.Advance(); });
-    if (ended) running.owner = nullptr;
+    if (ended || !running.owner || !running.owner->GetSceneObject().activeInHierarchy) running.owner = nullptr;
 }
 
 void SceneGraph::RunStarts() {
@@ -264,7 +268,7 @@ void SceneGraph::FinishDestruction() {
         if (behaviour) behaviour->scheduled = behaviour->running;
         return !behaviour || !behaviour->running;
     });
-    graveyard.clear();
+    while (!graveyard.empty()) std::exchange(graveyard, {}).clear();  // a destructor may destroy more
 }
 
 }  // namespace Engine

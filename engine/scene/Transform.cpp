@@ -113,6 +113,7 @@ void Transform::NotifyChildren() {
 }
 
 std::vector<Transform*>& Transform::Siblings() const {
+    if (!Id().Find()) throw std::logic_error("a destroyed object has no place in the hierarchy");
     return parent ? parent->children : SceneGraph::Instance().RootsOf(GetSceneObject());
 }
 

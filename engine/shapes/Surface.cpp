@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/math/NormalMatrix.h"
+
 namespace Engine {
 namespace {
 
@@ -32,20 +34,15 @@ void Surface::AddGrid(int first, int columns) {
 }
 
 void Surface::Transform(const Matrix4x4& matrix) {
-    const Vector3 x{matrix[0]};
-    const Vector3 y{matrix[1]};
-    const Vector3 z{matrix[2]};
-    const bool mirrors = Dot(Cross(x, y), z) < 0;
+    const Matrix4x4 forNormals = NormalMatrix(matrix);
 
     for (Vertex& vertex : vertices) {
-        // The cofactors keep normals square to a stretched surface, even to one that is pressed flat.
-        const Vector3 n = mirrors ? -vertex.normal : vertex.normal;
-        const Vector3 normal = Cross(y, z) * n.x + Cross(z, x) * n.y + Cross(x, y) * n.z;
+        const Vector3 normal = MultiplyVector(forNormals, vertex.normal);
         const float length = Magnitude(normal);
         if (length > 0) vertex.normal = normal / length;
         vertex.position = MultiplyPoint(matrix, vertex.position);
     }
-    if (!mirrors) return;
+    if (!IsMirrored(matrix)) return;
     for (std::size_t i = 0; i < triangles.size(); i += 3) std::swap(triangles[i + 1], triangles[i + 2]);
 }
 

@@ -117,7 +117,7 @@ void EndFrame() {
     for (GridLayout* grid : GridLayout::All()) grid->Arrange();
 }
 
-void Shutdown() {
+void ShutDown() {
     pointer = {};
     GlyphAtlas::Release();
     CanvasMesh::ReleaseMaterials();

@@ -30,7 +30,7 @@ void BeginFrame();
 /// After the late updates: lets canvases follow their cameras, and arranges the grids.
 void EndFrame();
 /// When the scene is empty and the window still open.
-void Shutdown();
+void ShutDown();
 
 }  // namespace UI
 }  // namespace Engine

@@ -54,7 +54,7 @@ TEST_F(DebugAidsTest, ATextShowsForOneFrameAtItsPlaceInTheWorld) {
     BroltDebugHelper::Helper();
     const auto redPixels = [this] {
         application->Draw();
-        return std::ranges::count(Graphics::Screenshot()->GetPixels(), Colors::Red);
+        return std::ranges::count(Graphics::Screenshot()->Pixels(), Color32::From(Colors::Red));
     };
     Step();
     BrxDebug::DrawText("ahead", {0, 0, 5}, Colors::Red, 60);

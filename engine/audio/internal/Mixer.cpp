@@ -2,8 +2,6 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <stdexcept>
 #include <tuple>
@@ -11,6 +9,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/internal/Synthesis.h"
+#include "engine/core/MutedStandardError.h"
 
 namespace Engine {
 namespace {
@@ -21,16 +20,9 @@ ALint SourceValue(ALuint name, ALenum parameter) {
     return value;
 }
 
-/// The drivers that find no device say so at length on standard error; the game's one warning is enough.
 ALCdevice* OpenDeviceQuietly() {
-    const int errors = dup(STDERR_FILENO);
-    const int nowhere = open("/dev/null", O_WRONLY);
-    if (errors >= 0) dup2(nowhere, STDERR_FILENO);
-    ALCdevice* device = alcOpenDevice(nullptr);
-    dup2(errors, STDERR_FILENO);
-    close(nowhere);
-    close(errors);
-    return device;
+    const MutedStandardError muted;
+    return alcOpenDevice(nullptr);
 }
 
 }  // namespace

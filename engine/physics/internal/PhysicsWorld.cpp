@@ -89,6 +89,7 @@ void PhysicsWorld::Step() {
     for (PlacedCollider* placed : all) {
         const Vector3 position = placed->volume.Position();
         placed->motion = position - placed->lastPosition.value_or(position);
+        if (!std::isfinite(SqrMagnitude(placed->motion))) placed->motion = {};
         placed->lastPosition = position;
     }
     std::ranges::copy(contacts.FindTriggerTouches(all, layers), std::back_inserter(touches));

@@ -2,7 +2,6 @@
 
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
-#include <LinearMath/btAabbUtil2.h>
 #include <btBulletCollisionCommon.h>
 
 #include <functional>
@@ -103,6 +102,12 @@ private:
 
 const btConvexShape& AsConvex(const btCollisionShape& shape) { return static_cast<const btConvexShape&>(shape); }
 
+/// Unlike Bullet's test, this finds that a box with a NaN in it overlaps nothing.
+bool Overlap(const btVector3& minA, const btVector3& maxA, const btVector3& minB, const btVector3& maxB) {
+    const auto along = [&](int axis) { return minA[axis] <= maxB[axis] && minB[axis] <= maxA[axis]; };
+    return along(2) && along(0) && along(1);
+}
+
 /// Widens a box by where it was before a motion.
 void AddTrail(btVector3& min, btVector3& max, const btVector3& motion) {
     min.setMin(min - motion);
@@ -127,7 +132,7 @@ std::optional<RaycastHit> Volume::Raycast(const Ray& ray, float maxDistance) con
     btVector3 rayMin = to;
     btVector3 rayMax = to;
     AddTrail(rayMin, rayMax, to - from);
-    if (!shape || !TestAabbAgainstAabb2(rayMin, rayMax, min, max)) return std::nullopt;
+    if (!shape || !Overlap(rayMin, rayMax, min, max)) return std::nullopt;
 
     btCollisionObject object;
     btCollisionWorld::ClosestRayResultCallback result(from, to);
@@ -144,7 +149,7 @@ std::optional<float> Volume::FirstTouch(const Volume& other, Vector3 motion) con
     btVector3 trailMin = min;
     btVector3 trailMax = max;
     AddTrail(trailMin, trailMax, ToBullet(motion));
-    if (!shape || !other.shape || !TestAabbAgainstAabb2(trailMin, trailMax, other.min, other.max)) return std::nullopt;
+    if (!shape || !other.shape || !Overlap(trailMin, trailMax, other.min, other.max)) return std::nullopt;
 
     if (!shape->isConvex()) return other.shape->isConvex() ? other.FirstTouch(*this, -motion) : std::nullopt;
     if (!other.shape->isConvex()) return FirstTouchOfMesh(other, ToBullet(motion));

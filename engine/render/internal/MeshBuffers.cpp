@@ -18,11 +18,6 @@ struct Vertex {
     BoneWeight skin;
 };
 
-template <class T>
-T ValueOr(const std::vector<T>& values, std::size_t index, T fallback) {
-    return index < values.size() ? values[index] : fallback;
-}
-
 /// OpenGL takes places in a buffer as pointers.
 const void* Offset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
@@ -31,9 +26,8 @@ const void* Offset(std::size_t bytes) {
 std::vector<Vertex> Interleave(const Mesh& mesh) {
     std::vector<Vertex> vertices(mesh.Vertices().size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
-        vertices[i] = {mesh.Vertices()[i], ValueOr(mesh.Normals(), i, Axis::Up), ValueOr(mesh.Uvs(), i, {}),
-                       Color32::From(ValueOr(mesh.VertexColors(), i, Colors::White)),
-                       ValueOr(mesh.BoneWeights(), i, {})};
+        vertices[i] = {mesh.Vertices()[i], mesh.NormalAt(i), mesh.UvAt(i), Color32::From(mesh.ColorAt(i)),
+                       mesh.BoneWeightAt(i)};
     }
     return vertices;
 }

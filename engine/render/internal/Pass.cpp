@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/math/NormalMatrix.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -32,8 +33,6 @@ const Texture* FindTexture(const Draw& draw, PropertyId id) {
     const Property* property = FindProperty(draw, id);
     return property ? property->texture.get() : nullptr;
 }
-
-bool IsMirrored(const Matrix4x4& m) { return Dot(Cross(Vector3(m[0]), Vector3(m[1])), Vector3(m[2])) < 0; }
 
 bool AreInstances(const Draw& a, const Draw& b) {
     return a.mesh == b.mesh && a.material == b.material && a.subMesh == b.subMesh && a.texture == b.texture &&
@@ -118,8 +117,7 @@ void Pass::SetRasterState(const Draw& draw) const {
     glDepthMask(material.blend == BlendMode::Opaque);
 
     Switch(GL_BLEND, material.blend != BlendMode::Opaque);
-    const GLenum kept = material.blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
-    glBlendFuncSeparate(GL_SRC_ALPHA, kept, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 }  // namespace Engine

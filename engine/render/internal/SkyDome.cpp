@@ -19,8 +19,8 @@ SkyDome::SkyDome(std::shared_ptr<Shader> shader) : material(std::move(shader)) {
 
             const int own = ring * Bearings + i;
             const int next = ring * Bearings + (i + 1) % Bearings;
-            if (ring > 0)
-                triangles.insert(triangles.end(), {own, next, own - Bearings, next, next - Bearings, own - Bearings});
+            if (ring == 0) continue;
+            triangles.insert(triangles.end(), {own, next, own - Bearings, next, next - Bearings, own - Bearings});
         }
     }
     half.SetVertices(vertices);

@@ -1,8 +1,8 @@
 #include "game/level/helpers/RoadMono.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/shapes/SplineMesh.h"
 #include "engine/spline/SplineCurve.h"
-#include "engine/spline/SplineMesh.h"
 #include "game/level/track/RoadFixSystem.h"
 
 namespace BroltGame {

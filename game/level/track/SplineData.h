@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/shapes/SplineMesh.h"
 #include "engine/spline/SplineCurve.h"
-#include "engine/spline/SplineMesh.h"
 #include "game/shell/Namespaces.h"
 
 namespace BroltGame::Spline {

@@ -44,8 +44,6 @@ TEST_F(AnimatorTest, ReadsBetweenKeys) {
     const std::tuple<std::string, float, float> cases[] = {
         {"position: [0, 4, 2], curve: linear", 0.75f, 13},
         {"position: [0, 4, 2], curve: linear", 2.25f, 12},
-        {"position: [0, 4, 2], curve: step", 0.9f, 14},
-        {"position: [0, 4, 2], curve: linear, times: [0, 0.2, 1]", 0.6f, 13},
         {"position: [0, 4], curve: linear, phase: 0.5", 0.75f, 11},
         {"position: [0, 4, 0]", 0.125f, 10.625f},
         {"position: [0, 4, 4, 0]", 0.5f, 14},
@@ -150,7 +148,6 @@ TEST_F(AnimatorTest, RefusesWhatIsNotThere) {
 
     EXPECT_THROW(Animate("{states: {A: {clip: {}, next: B}}}"), ContentError);
     EXPECT_THROW(Animate("{states: {A: {clip: {tracks: {Tail: {scale: [2]}}}}}}"), ContentError);
-    EXPECT_THROW(Animate("{states: {A: {clip: {tracks: {Arm_R: {scale: [1, 2], times: [0]}}}}}}"), ContentError);
 }
 
 TEST_F(AnimatorTest, ASkinnedPoseShowsInPixels) {

@@ -3,9 +3,12 @@
 #include "engine/content/ContentError.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/loop/FrameClock.h"
 #include "engine/loop/SceneLoading.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "tests/engine/scene/Recorder.h"
 #include "tests/support/LoggedLines.h"
 
@@ -23,14 +26,30 @@ Routine NoteNextFrame(Recorder* recorder) {
 }
 
 TEST_F(ApplicationTest, AFrameRunsItsPhasesInOrder) {
-    Recorder& a = Add("A");
+    Spawn("{name: Screen, rect: stretch, components: [Canvas, Button]}");
+    InputQueue::PressPointer({100, 100});
+    Step();
+    InputQueue::ReleasePointer();
+
+    Spawn(R"(
+name: A
+components:
+  - Recorder
+  - Animator: {controller: {states: {Idle: {clip: {}}}}}
+  - Rigidbody: {isKinematic: true}
+  - BoxCollider: {isTrigger: true}
+)");
+    Spawn("components: [BoxCollider]");
     Add("B");
+    Recorder& a = RecorderOf("A");
     a.StartCoroutine(NoteNextFrame(&a));
+    Named("Screen").GetComponent<Button>()->onClick.AddListener(a, [&] { a.Note("Click"); });
     Recorder::reactions["A.Update"] = [](Recorder&) { Scene::Destroy(Named("B")); };
     TakeNotes();
     Step();
-    EXPECT_THAT(TakeNotes(), ElementsAre("A.Start", "B.Start", "A.FixedUpdate", "B.FixedUpdate", "A.Update", "B.Update",
-                                         "A.Resumed", "A.LateUpdate", "B.LateUpdate", "B.OnDisable", "B.OnDestroy"));
+    EXPECT_THAT(TakeNotes(), ElementsAre("A.Click", "A.Start", "B.Start", "A.FixedUpdate", "B.FixedUpdate",
+                                         "A.OnTriggerEnter", "A.Update", "B.Update", "A.Resumed", "A.OnAnimatorIK",
+                                         "A.LateUpdate", "B.LateUpdate", "B.OnDisable", "B.OnDestroy"));
 }
 
 TEST_F(ApplicationTest, ThereAreFiftyFixedStepsInASecondAtAnyFrameRate) {
@@ -79,6 +98,21 @@ TEST_F(ApplicationTest, AnUnknownSceneLeavesTheOldOneInPlace) {
     EXPECT_TRUE(load.IsDone());
     EXPECT_TRUE(old);
     EXPECT_THAT(Testing::TakeErrors(), ElementsAre("unknown scene 'Atlantis'"));
+}
+
+TEST_F(ApplicationTest, AFailedStartLeavesRoomForTheNext) {
+    options.onStart = [] { throw std::runtime_error("no luck"); };
+    EXPECT_THROW(Restart(), std::runtime_error);
+    options.onStart = nullptr;
+    EXPECT_NO_THROW(Restart());
+}
+
+TEST_F(ApplicationTest, TheRealClockSleepsUntilAFrameIsDue) {
+    constexpr int Frames = 5;
+    const auto start = std::chrono::steady_clock::now();
+    FrameClock clock(std::nullopt);
+    for (int i = 0; i < Frames; ++i) clock.WaitForNextFrame(100);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, Frames * std::chrono::milliseconds(10));
 }
 
 TEST_F(ApplicationTest, QuittingEndsTheRunAndSaysGoodbyeWhileTheSceneStands) {

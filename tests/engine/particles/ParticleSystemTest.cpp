@@ -23,7 +23,6 @@ TEST_F(ParticleSystemTest, GivesOffWhatIsDue) {
         {"rate: 10, lifetime: 9, loop: false, duration: 0.55", 5},
         {"rate: 10, lifetime: 9, maxParticles: 7", 7},
         {"burst: 4, lifetime: 9", 12},
-        {"burst: 4, lifetime: 9, delay: 0.5", 8},
         {"burst: 4, lifetime: 9, loop: false", 4},
         {"burst: 4, rate: 10, lifetime: 9, emitting: false", 0},
     };

@@ -86,6 +86,13 @@ TEST_F(TriggerTest, WhatMovesWhileTheSimulationIsOffLeavesNoTrail) {
     EXPECT_THAT(runner.Take(), ElementsAre("+Far"));
 }
 
+TEST_F(TriggerTest, AColliderThatIsNowhereTouchesNothing) {
+    OpenTrack();
+    ContactLog& runner = Watch("Runner");
+    for (const float z : {NAN, 10.0f}) MoveRunner(z);
+    EXPECT_THAT(runner.Take(), IsEmpty());
+}
+
 TEST_F(TriggerTest, ACallbackMayDestroyEitherSide) {
     struct Devourer final : Behaviour {
         void OnTriggerEnter(Collider& other) override {

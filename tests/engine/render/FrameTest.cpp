@@ -190,7 +190,7 @@ TEST_F(FrameTest, SubmittedAndImmediateMeshesLastOneFrame) {
 TEST_F(FrameTest, DebugLinesShowOnlyInEditorModeAndForTheirDuration) {
     const auto isLineShown = [&] {
         StepAndDraw();
-        return std::ranges::any_of(Graphics::Screenshot()->GetPixels(), [](Color c) { return c.r > 0.4f && c.g == 0; });
+        return std::ranges::any_of(Graphics::Screenshot()->Pixels(), [](Color32 c) { return c.r > 100 && c.g == 0; });
     };
     for (const bool editor : {false, true}) {
         options.editor = editor;

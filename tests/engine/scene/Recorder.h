@@ -27,6 +27,8 @@ public:
     void FixedUpdate() override { Note("FixedUpdate"); }
     void Update() override { Note("Update"); }
     void LateUpdate() override { Note("LateUpdate"); }
+    void OnTriggerEnter(Engine::Collider&) override { Note("OnTriggerEnter"); }
+    void OnAnimatorIK(int) override { Note("OnAnimatorIK"); }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
 

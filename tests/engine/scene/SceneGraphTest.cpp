@@ -89,6 +89,40 @@ children: [{name: A, components: [Recorder]}, {name: B, components: [Recorder]}]
     }
 }
 
+TEST_F(SceneGraphTest, WhatIsDestroyedInTheMiddleOfADeactivationIsStillDisabled) {
+    SceneObject& parent = Spawn("{name: A, components: [Recorder], children: [{name: B, components: [Recorder]}]}");
+    Recorder::reactions["A.OnDisable"] = [](Recorder&) { Scene::DestroyImmediate(Named("B")); };
+    TakeNotes();
+    parent.SetActive(false);
+    EXPECT_THAT(TakeNotes(), ElementsAre("A.OnDisable", "B.OnDisable", "B.OnDestroy"));
+}
+
+TEST_F(SceneGraphTest, AChildCanBeRescuedFromADyingParentButNotFromADeadOne) {
+    SceneObject& parent = Spawn("{name: A, components: [Recorder], children: [{name: B, components: [Recorder]}]}");
+    Recorder::reactions["A.OnDestroy"] = [](Recorder&) { Named("B").GetTransform().SetParent(nullptr); };
+    TakeNotes();
+    Scene::DestroyImmediate(parent);
+    EXPECT_THAT(TakeNotes(), ElementsAre("A.OnDisable", "B.OnDisable", "A.OnDestroy", "B.OnEnable"));
+
+    EXPECT_THROW(parent.GetTransform().SetParent(Named("B").GetTransform()), std::logic_error);
+    EXPECT_THROW(parent.GetTransform().SetAsLastSibling(), std::logic_error);
+}
+
+TEST_F(SceneGraphTest, ACopyMayGoBelowItsOwnOriginal) {
+    SceneObject& original = Spawn("{components: [Recorder], children: [{name: B, components: [Recorder]}]}");
+    Scene::Instantiate(original, Named("B").GetTransform());
+    EXPECT_EQ(Scene::FindObjectsOfType<Recorder>().size(), 4u);
+}
+
+TEST_F(SceneGraphTest, FindingGoesByHierarchyOrder) {
+    Recorder& a = Add("A");
+    Recorder& b = Add("B");
+    Recorder& c = Add("C");
+    b.GetTransform().SetSiblingIndex(0);
+    c.GetTransform().SetParent(b.GetTransform());
+    EXPECT_THAT(Scene::FindObjectsOfType<Recorder>(), ElementsAre(&b, &c, &a));
+}
+
 TEST_F(SceneGraphTest, WhatACallbackThrowsIsLoggedAndTheFrameGoesOn) {
     Add("A");
     Add("B");

@@ -2,8 +2,8 @@
 
 #include "engine/content/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/shapes/SplineMesh.h"
 #include "engine/spline/SplineCurve.h"
-#include "engine/spline/SplineMesh.h"
 #include "tests/support/EngineTest.h"
 
 namespace Engine {
@@ -22,8 +22,8 @@ protected:
     static Vector3 OnCircle(float degrees) { return Quaternion::Euler(0, degrees, 0) * Axis::Left * Radius; }
 
     static SplineCurve& HalfCircle() {
-        return Through({OnCircle(0), OnCircle(30), OnCircle(60), OnCircle(90), OnCircle(120), OnCircle(150),
-                        OnCircle(180)});
+        return Through(
+            {OnCircle(0), OnCircle(30), OnCircle(60), OnCircle(90), OnCircle(120), OnCircle(150), OnCircle(180)});
     }
 };
 

@@ -1,7 +1,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/spline/SplineMesh.h"
+#include "engine/shapes/SplineMesh.h"
 #include "game/level/helpers/ActiveRagdollMono.h"
 #include "game/level/helpers/authoring/SplinePlacer.h"
 #include "game/level/helpers/trajectory/Trajectory.h"

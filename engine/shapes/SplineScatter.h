@@ -9,11 +9,12 @@
 namespace Engine {
 
 class Random;
-class SplineCurve;
 struct SplineSample;
 
 /// Strews upright meshes along a spline, to the left and the right in turn, without an object for each. The places are
 /// chosen once, and are the same in every run.
+///
+/// It follows the nearest spline on or above its object, else all of the scene's, one after the other.
 class SplineScatter final : public Drawable {
 public:
     struct Prop {
@@ -39,8 +40,6 @@ public:
 
     const std::vector<Place>& Places();
 
-    /// By default the nearest on or above this object, else all of the scene's, one after the other.
-    Ref<SplineCurve> spline;
     std::vector<Prop> props;
     std::shared_ptr<Material> material;
 

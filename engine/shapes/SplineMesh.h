@@ -8,7 +8,6 @@
 
 namespace Engine {
 
-class ContentTypes;
 class SplineCurve;
 
 /// Draws copies of a segment, bent along a spline from its start to its end. It needs no `MeshFilter`.
@@ -49,7 +48,5 @@ private:
     mutable Source source;
     mutable std::vector<Mesh> chunks;
 };
-
-void RegisterSplineTypes(ContentTypes& types);
 
 }  // namespace Engine

@@ -1,4 +1,4 @@
-#include "engine/spline/SplineScatter.h"
+#include "engine/shapes/SplineScatter.h"
 
 #include <stdexcept>
 
@@ -50,7 +50,6 @@ void SplineScatter::Prop::Fields(FieldVisitor& field) {
 }
 
 void SplineScatter::Fields(FieldVisitor& field) {
-    field("spline", spline);
     field("props", props);
     field.Required("material", material);
     field("every", every);
@@ -93,7 +92,7 @@ void SplineScatter::CollectDraws(const Camera& camera, DrawList& draws) {
 const std::vector<SplineScatter::Place>& SplineScatter::Places() {
     if (places) return *places;
     places.emplace();
-    if (!spline) spline = GetSceneObject().GetComponentInParent<SplineCurve>();
+    const Ref<SplineCurve> spline = GetSceneObject().GetComponentInParent<SplineCurve>();
     const Course course = spline ? Course{spline} : Scene::FindObjectsOfType<SplineCurve>();
     if (course.empty() || props.empty()) return *places;
 

@@ -1,4 +1,4 @@
-#include "engine/spline/SplineScatter.h"
+#include "engine/shapes/SplineScatter.h"
 
 #include "engine/spline/SplineCurve.h"
 #include "tests/support/EngineTest.h"

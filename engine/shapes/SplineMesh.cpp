@@ -1,20 +1,13 @@
-#include "engine/spline/SplineMesh.h"
+#include "engine/shapes/SplineMesh.h"
 
 #include <stdexcept>
 
-#include "engine/content/ContentTypes.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/spline/SplineCurve.h"
-#include "engine/spline/SplineScatter.h"
 
 namespace Engine {
 namespace {
-
-template <class T>
-T ValueOr(const std::vector<T>& values, std::size_t index, T fallback) {
-    return index < values.size() ? values[index] : fallback;
-}
 
 std::vector<int> RepeatTriangles(const Mesh& mesh, int subMesh, int copies) {
     const auto vertexCount = static_cast<int>(mesh.Vertices().size());
@@ -100,13 +93,13 @@ Mesh SplineMesh::Bend(int firstCopy, int endCopy) const {
     for (int copy = firstCopy; copy < endCopy; ++copy) {
         for (std::size_t i = 0; i < segment->Vertices().size(); ++i) {
             const Vector3 vertex = segment->Vertices()[i];
-            const Vector2 uv = ValueOr(segment->Uvs(), i, Vector2{});
+            const Vector2 uv = segment->UvAt(i);
             const SplineSample sample = spline->Evaluate(shareOf(copy, (vertex.z - extent.Min().z) / extent.size.z));
             const Quaternion rotation = sample.Rotation();
             vertices.push_back(sample.position + rotation * Vector3{vertex.x, vertex.y, 0});
-            normals.push_back(rotation * ValueOr(segment->Normals(), i, Axis::Up));
+            normals.push_back(rotation * segment->NormalAt(i));
             uvs.emplace_back(uv.x, shareOf(copy, uv.y));
-            colors.push_back(ValueOr(segment->VertexColors(), i, Colors::White));
+            colors.push_back(segment->ColorAt(i));
         }
     }
 
@@ -119,12 +112,6 @@ Mesh SplineMesh::Bend(int firstCopy, int endCopy) const {
         mesh.SetTriangles(RepeatTriangles(*segment, subMesh, endCopy - firstCopy), subMesh);
     }
     return mesh;
-}
-
-void RegisterSplineTypes(ContentTypes& types) {
-    types.AddBehaviour<SplineCurve>("SplineCurve");
-    types.AddBehaviour<SplineMesh>("SplineMesh");
-    types.AddBehaviour<SplineScatter>("SplineScatter");
 }
 
 }  // namespace Engine

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace Engine {
-
-class ContentTypes;
-
-void RegisterAnimationTypes(ContentTypes& types);
-
-}  // namespace Engine

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace Engine {
-
-class ContentTypes;
-
-void RegisterUITypes(ContentTypes& types);
-
-}  // namespace Engine
