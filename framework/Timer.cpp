@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 
 namespace BroltLib::Utils {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/scene/Scene.h"
 #include "game/level/camera/FollowerCameraSystem.h"
 #include "game/level/carriers/CharacterSystem.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/SoundRecipe.h"
-#include "engine/content/Asset.h"
+#include "engine/core/Asset.h"
 
 namespace Engine {
 

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/internal/Mixer.h"
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Time.h"
 
 namespace Engine {

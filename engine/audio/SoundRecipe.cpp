@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/audio/internal/Synthesis.h"
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 
 namespace Engine {
 namespace {

@@ -8,7 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/content/Asset.h"
+#include "engine/core/Asset.h"
 #include "engine/scene/Behaviour.h"
 
 namespace Engine {

@@ -35,7 +35,9 @@ void LoadByPlace(const std::string& path) {
 
 }  // namespace
 
-std::shared_ptr<Asset> Load(std::string_view name, const std::type_info& type) { return Opened().AssetNamed(name, type); }
+std::shared_ptr<Asset> Load(std::string_view name, const std::type_info& type) {
+    return Opened().AssetNamed(name, type);
+}
 
 bool HasAsset(std::string_view name) { return Opened().Folder().Find(Section::Assets, name) != nullptr; }
 

@@ -6,7 +6,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/content/Asset.h"
+#include "engine/core/Asset.h"
 #include "engine/core/Ref.h"
 
 namespace Engine {

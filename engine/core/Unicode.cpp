@@ -32,7 +32,8 @@ std::u32string Decode(std::string_view text) {
     std::u32string codePoints;
     while (!text.empty()) {
         utf8proc_int32_t c = 0;
-        const auto size = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &c);
+        const auto size =
+            utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &c);
         codePoints += size > 0 ? static_cast<char32_t>(c) : Replacement;
         text.remove_prefix(size > 0 ? size : 1);
     }

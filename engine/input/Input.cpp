@@ -51,7 +51,9 @@ void Input::SetTextEntry(bool active) { active ? SDL_StartTextInput() : SDL_Stop
 
 void InputQueue::PressPointer(Vector2 position) { state.postedPointer.push_back({true, position}); }
 
-void InputQueue::MovePointer(Vector2 position) { state.postedPointer.push_back({state.LatestPointer().held, position}); }
+void InputQueue::MovePointer(Vector2 position) {
+    state.postedPointer.push_back({state.LatestPointer().held, position});
+}
 
 void InputQueue::ReleasePointer() { state.postedPointer.push_back({false, state.LatestPointer().position}); }
 

@@ -3,7 +3,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/particles/ParticleQuads.h"

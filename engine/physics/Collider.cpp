@@ -3,7 +3,7 @@
 #include <glm/common.hpp>
 #include <stdexcept>
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/physics/internal/PhysicsWorld.h"
 #include "engine/render/Mesh.h"
 

@@ -1,6 +1,6 @@
 #include "engine/physics/Joint.h"
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/PhysicsWorld.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/physics/LayerMatrix.h"
 
 namespace Engine {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {

@@ -1,6 +1,6 @@
 #include "engine/render/Material.h"
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content/Asset.h"
+#include "engine/core/Asset.h"
 #include "engine/render/MaterialPropertyBlock.h"
 
 namespace Engine {

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/content/Asset.h"
+#include "engine/core/Asset.h"
 #include "engine/math/Color.h"
 #include "engine/math/Geometry.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content/Asset.h"
+#include "engine/core/Asset.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 

@@ -1,6 +1,6 @@
 #include "engine/render/SceneLighting.h"
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderPipelineAsset.h"
 

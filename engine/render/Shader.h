@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/content/Asset.h"
+#include "engine/core/Asset.h"
 
 namespace Engine {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content/Asset.h"
+#include "engine/core/Asset.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 

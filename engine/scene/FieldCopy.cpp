@@ -3,7 +3,7 @@
 #include <unordered_map>
 #include <variant>
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/scene/Behaviour.h"
 
 namespace Engine {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/shapes/Boxes.h"
 #include "engine/shapes/Extrusion.h"
 #include "engine/shapes/RoundShapes.h"

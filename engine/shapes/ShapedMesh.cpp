@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/animation/TwinName.h"
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 
 namespace Engine {
 namespace {

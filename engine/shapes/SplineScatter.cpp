@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"

@@ -1,6 +1,6 @@
 #include "engine/spline/SplineCurve.h"
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {

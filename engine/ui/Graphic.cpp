@@ -1,6 +1,6 @@
 #include "engine/ui/Graphic.h"
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 
 namespace Engine {
 

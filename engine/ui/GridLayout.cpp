@@ -1,6 +1,6 @@
 #include "engine/ui/GridLayout.h"
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 

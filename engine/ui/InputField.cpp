@@ -1,6 +1,6 @@
 #include "engine/ui/InputField.h"
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Unicode.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"

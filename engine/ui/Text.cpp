@@ -1,6 +1,6 @@
 #include "engine/ui/Text.h"
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/internal/TextLayout.h"
 

@@ -1,6 +1,6 @@
 #include "engine/ui/WorldText.h"
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/internal/CanvasMesh.h"
 #include "engine/ui/internal/TextLayout.h"

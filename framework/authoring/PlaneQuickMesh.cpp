@@ -1,6 +1,6 @@
 #include "framework/authoring/PlaneQuickMesh.h"
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 
 namespace BroltLib::QuickMesh {
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 
 /// A map that can be authored and copied, as the two parallel lists "keyData" and "valueData".
 template <class TKey, class TValue>

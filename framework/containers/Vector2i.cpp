@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 #include <cstdint>
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 
 namespace BroltLib::DataStructures {
 namespace {

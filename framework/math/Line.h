@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/math/Vector.h"
 #include "framework/Namespaces.h"
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/scene/Layers.h"
 
 void LayerAttribute::Field(Engine::FieldVisitor& field, std::string_view name, int& layer) {

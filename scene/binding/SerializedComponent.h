@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ecs/Entity.h"
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "framework/objects/BroltMono.h"
 #include "scene/Namespaces.h"
 

@@ -1,7 +1,7 @@
 #include "services/standins/PlaceholderCard.h"
 
-#include "engine/content/FieldVisitor.h"
 #include "engine/content/Resources.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"

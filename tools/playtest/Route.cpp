@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/content/ContentError.h"
-#include "engine/content/FieldVisitor.h"
 #include "engine/content/Resources.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Files.h"
 #include "engine/math/Random.h"
 #include "game/level/shared/Constants.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/Asset.h"
+#include "engine/core/Asset.h"
 
 namespace Playtest {
 

@@ -42,7 +42,9 @@ bool FieldReader::EnterField(std::string_view name) {
     return true;
 }
 
-void FieldReader::EnterElement(std::size_t index) { levels.push_back({levels.back().name, levels.back().items[index]}); }
+void FieldReader::EnterElement(std::size_t index) {
+    levels.push_back({levels.back().name, levels.back().items[index]});
+}
 
 void FieldReader::Require(std::string_view name) {
     const Level& record = levels.back();
@@ -60,8 +62,8 @@ void FieldReader::BeginRecord() {
 void FieldReader::EndRecord() {
     const Level& record = levels.back();
     for (const Entry& entry : record.unread) {
-        entry.key->Refuse(
-            fmt::format("{} has no field '{}' (it has: {})", record.name, entry.Name(), fmt::join(record.listed, ", ")));
+        entry.key->Refuse(fmt::format("{} has no field '{}' (it has: {})", record.name, entry.Name(),
+                                      fmt::join(record.listed, ", ")));
     }
 }
 

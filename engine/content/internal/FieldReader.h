@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/FieldVisitor.h"
 #include "engine/content/internal/ObjectPlan.h"
+#include "engine/core/FieldVisitor.h"
 
 namespace Engine::Content {
 

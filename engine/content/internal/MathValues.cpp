@@ -114,7 +114,8 @@ void Read(const Value& value, Color& result) {
 }
 
 void Read(const Value& value, RectTransform::Layout& result) {
-    static const std::set<std::string_view> Keys{"anchor", "anchorMin", "anchorMax", "pivot", "position", "size", "margin"};
+    static const std::set<std::string_view> Keys{"anchor",   "anchorMin", "anchorMax", "pivot",
+                                                 "position", "size",      "margin"};
     const Value rect = value.IsScalar() ? Value() : value;
     for (const Entry& entry : rect.Entries()) {
         if (!Keys.contains(entry.Name())) entry.key->Refuse(fmt::format("a rect has no '{}'", entry.Name()));

@@ -23,7 +23,8 @@ public:
     static bool Declares(const Node& file, std::string_view parameter);
 
     /// `outer` with one more name.
-    static std::shared_ptr<const Scope> Extend(const std::shared_ptr<const Scope>& outer, std::string name, Value value);
+    static std::shared_ptr<const Scope> Extend(const std::shared_ptr<const Scope>& outer, std::string name,
+                                               Value value);
 
     std::optional<Value> Find(std::string_view name) const;
 

@@ -223,7 +223,10 @@ void Value::Refuse(const std::string& what) const {
 }
 
 void Value::Expected(const std::string& what) const {
-    const std::string found = IsScalar() ? "'" + Text() + "'" : IsList() ? "a list" : IsRecord() ? "a record" : "nothing";
+    const std::string found = IsScalar()   ? "'" + Text() + "'"
+                              : IsList()   ? "a list"
+                              : IsRecord() ? "a record"
+                                           : "nothing";
     Refuse("expected " + what + ", found " + found);
 }
 

@@ -81,9 +81,8 @@ void Contacts::DeliverToFirst(const Contact& contact, Phase phase) {
     for (const Ref<Behaviour>& handle : listeners) {
         if (!handle || !handle->IsActiveAndEnabled() || !collision.collider) continue;
         Behaviour& listener = *handle;
-        listener.Guard([&] {
-            contact.trigger ? (listener.*onTrigger)(*collision.collider) : (listener.*onCollision)(collision);
-        });
+        listener.Guard(
+            [&] { contact.trigger ? (listener.*onTrigger)(*collision.collider) : (listener.*onCollision)(collision); });
     }
 }
 

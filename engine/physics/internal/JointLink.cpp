@@ -44,9 +44,9 @@ std::unique_ptr<btTypedConstraint> JointLink::MakeConstraint(btRigidBody& body, 
     if (!restInConnected) restInConnected = PoseOf(joint->connectedBody).inverseTimes(pivot);
     const btTransform rest = PoseOf(joint->connectedBody) * *restInConnected;
 
-    auto constraint = std::make_unique<btGeneric6DofSpring2Constraint>(
-        body, connected, body.getWorldTransform().inverseTimes(pivot),
-        connected.getWorldTransform().inverseTimes(rest));
+    auto constraint =
+        std::make_unique<btGeneric6DofSpring2Constraint>(body, connected, body.getWorldTransform().inverseTimes(pivot),
+                                                         connected.getWorldTransform().inverseTimes(rest));
     for (int axis = 0; axis < 3; ++axis) {
         constraint->setParam(BT_CONSTRAINT_STOP_ERP, joint->Projects() ? SnappingCorrection : EasingCorrection, axis);
         constraint->setParam(BT_CONSTRAINT_STOP_CFM, joint->enablePreprocessing ? Give : 0, axis);

@@ -54,7 +54,8 @@ void FollowerCameraSystem::LateUpdate() {
 Quaternion FollowerCameraSystem::Heading() const {
     Entity target = targetFilter->GetEntity(0);
     const bool flying = target.HasComponent<FlyComp>() || target.HasComponent<FlyLevelEndSystem::FlyComp>();
-    if (flying || !splineData || !target.HasComponent<SplineWalkerComp>()) return targetFilter->Get2(0).transform->Rotation();
+    if (flying || !splineData || !target.HasComponent<SplineWalkerComp>())
+        return targetFilter->Get2(0).transform->Rotation();
 
     const SplineWalkerComp& walker = target.GetComponent<SplineWalkerComp>();
     return HeadingAt(*walker.spline, walker.splinePos);

@@ -2,8 +2,8 @@
 
 #include "engine/animation/Animator.h"
 #include "game/level/carriers/Carriers.h"
-#include "game/shell/constants/AnimationConstants.h"
 #include "game/shell/characters/CharacterManager.h"
+#include "game/shell/constants/AnimationConstants.h"
 #include "scene/binding/EntityExtensions.h"
 
 namespace BroltGame::Systems {

@@ -6,9 +6,9 @@
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "framework/math/BezierMath.h"
-#include "game/shell/player/PlayerData.h"
 #include "game/shell/feedback/SoundManager.h"
 #include "game/shell/feedback/VibrationManager.h"
+#include "game/shell/player/PlayerData.h"
 #include "scene/binding/EntityExtensions.h"
 #include "scene/binding/SceneObjectEntity.h"
 
@@ -24,7 +24,8 @@ void StepAlongCurve(const CollectedComp& flight, Vector3 counter, Transform& dia
         BezierMath::GetPoint(flight.startPos, flight.midPos, flight.midPos, counter, flight.timer.NormalizedTime());
     const Vector3 step = next - diamond.Position();
     if (SqrMagnitude(step) > std::numeric_limits<float>::min()) {
-        diamond.SetRotation(RotateTowards(diamond.Rotation(), Quaternion::LookRotation(step), TurnSpeed * DTime::deltaTime));
+        diamond.SetRotation(
+            RotateTowards(diamond.Rotation(), Quaternion::LookRotation(step), TurnSpeed * DTime::deltaTime));
     }
     diamond.SetPosition(next);
 }
@@ -50,7 +51,8 @@ void CollectibleSystem::Burst(World& world, const SceneObject& diamondTemplate, 
         Entity diamond = SceneObjectEntity::CreateEntity(world, diamondTemplate, position, Quaternion::Euler(tilt));
         EntityExtensions::GetTransform(diamond).SetLocalScale(Vector3(Scale));
         diamond.RemoveComponent<TriggerComp>();
-        diamond.AddComponent<CollectedComp>() = {position, position + random.InsideUnitSphere() * Scatter, RandomFlightTime()};
+        diamond.AddComponent<CollectedComp>() = {position, position + random.InsideUnitSphere() * Scatter,
+                                                 RandomFlightTime()};
     }
 }
 

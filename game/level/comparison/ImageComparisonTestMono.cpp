@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
@@ -43,7 +43,8 @@ void ImageComparisonTestMono::ShowPair(int j, int i) {
     constexpr int Range = FlagComparer::PixelComparisonSearchRange;
 
     const auto show = [this](int index) {
-        RawImage& image = Scene::CreateRectObject(fmt::format("Image{}", index), imageContainer).AddComponent<RawImage>();
+        RawImage& image =
+            Scene::CreateRectObject(fmt::format("Image{}", index), imageContainer).AddComponent<RawImage>();
         return image.texture = GetTexture(*texture2Ds[index]);
     };
     const std::shared_ptr<Texture> first = show(j);

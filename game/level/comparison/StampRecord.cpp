@@ -41,7 +41,8 @@ float StampRecord::StampPenalty(const Textures& mandatory) const {
 }
 
 float StampRecord::StampPenaltyIgnoreOrder(const Textures& mandatory) const {
-    const bool all = std::ranges::all_of(mandatory, [this](const auto& stamp) { return Contains(stampedTextures, stamp); });
+    const bool all =
+        std::ranges::all_of(mandatory, [this](const auto& stamp) { return Contains(stampedTextures, stamp); });
     return Report("Stamp Ignore Order Match Percentage", all);
 }
 

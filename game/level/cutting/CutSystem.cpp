@@ -85,7 +85,8 @@ void CutSystem::OnDestroy() {
 
 Vector3 CutSystem::BladePosition(int row) const {
     Entity cutter = cutterFilter->GetEntity(row);
-    if (cutter.HasComponent<CutterTransformComp>()) return cutter.GetComponent<CutterTransformComp>().transform->Position();
+    if (cutter.HasComponent<CutterTransformComp>())
+        return cutter.GetComponent<CutterTransformComp>().transform->Position();
     return cutterFilter->Get2(row).transform->Position();
 }
 
@@ -103,8 +104,8 @@ void CutSystem::CutAt(float distance) {
 
 void CutSystem::DropPiece(const FakeFlagComp& flag, const CanvasComp& canvas, float distance) {
     const Transform& cloth = flag.meshRenderer->GetTransform();
-    Entity entity =
-        SceneObjectEntity::CreateEntity(*world, *templateReferences->flagPieceTemplate, cloth.Position(), cloth.Rotation());
+    Entity entity = SceneObjectEntity::CreateEntity(*world, *templateReferences->flagPieceTemplate, cloth.Position(),
+                                                    cloth.Rotation());
 
     CutFlagPieceComp& piece = entity.GetComponent<CutFlagPieceComp>();
     piece.meshFilter->mesh = MeshBehind(flag, distance);

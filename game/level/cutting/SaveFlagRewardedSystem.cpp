@@ -38,7 +38,8 @@ void SaveFlagRewardedSystem::Update() {
 
     for (int i : *saveFlagRewardedClickedFilter) {
         Log::Info("Save Flag Rewarded Clicked");
-        if (Services::GetPublisher().IsRewardedVideoAvailable()) ShowAdvert(saveFlagRewardedClickedFilter->GetEntity(i));
+        if (Services::GetPublisher().IsRewardedVideoAvailable())
+            ShowAdvert(saveFlagRewardedClickedFilter->GetEntity(i));
     }
 }
 

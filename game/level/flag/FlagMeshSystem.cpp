@@ -52,7 +52,8 @@ float WaveHeightAt(const WaveEffectParamComp& wave, float phase) {
 void FlagMeshSystem::Awake() {
     for (int i : *flagWithCanvasFilter) {
         FakeFlagComp& flag = flagWithCanvasFilter->Get1(i);
-        for (auto* rows : {&flag.sampledPositions, &flag.sampledRights, &flag.waveLeftPosition, &flag.waveRightPosition}) {
+        for (auto* rows :
+             {&flag.sampledPositions, &flag.sampledRights, &flag.waveLeftPosition, &flag.waveRightPosition}) {
             *rows = DynamicArray<Vector3>(SamplerBufferSize);
         }
         flag.meshRenderer->OwnMaterial()->SetMainTexture(flagWithCanvasFilter->Get2(i).renderTexture);

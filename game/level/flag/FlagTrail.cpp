@@ -40,7 +40,8 @@ void FollowAsSpring(FakeFlagComp& flag, float deltaTime) {
 
     std::vector<Vector3>& trail = flag.pointPositions;
     for (std::size_t i = 1; i < trail.size(); ++i) {
-        const float speed = Lerp(SpeedAtStart, SpeedAtEnd, static_cast<float>(i) / static_cast<float>(trail.size() - 1));
+        const float speed =
+            Lerp(SpeedAtStart, SpeedAtEnd, static_cast<float>(i) / static_cast<float>(trail.size() - 1));
         trail[i] = MoveTowards(trail[i], RestPosition(flag, i), speed * deltaTime);
     }
     FollowAsRope(flag);

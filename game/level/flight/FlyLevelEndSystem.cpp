@@ -100,7 +100,8 @@ void FlyLevelEndSystem::Fly(int row) {
     EmitSparks(flight, flyingFilter->Get4(row), unburnt);
 
     if (step.Follow(flight.startSpline)) return;
-    if (step.BlendOnto(flight.flySpline, flight.startTimer, Constants::PlayerSpeed, Constants::PlayerFlyingSpeed)) return;
+    if (step.BlendOnto(flight.flySpline, flight.startTimer, Constants::PlayerSpeed, Constants::PlayerFlyingSpeed))
+        return;
     step.Follow(flight.flySpline);
 }
 
@@ -123,7 +124,8 @@ void FlyLevelEndSystem::Fall(int row) {
     float& fallSpeed = fallingFilter->Get1(row).fallSpeed;
     fallSpeed += FallGravity * DTime::deltaTime;
     walker.speed -= walker.speed * FallDrag * DTime::deltaTime;
-    player.SetPosition(player.Position() + (player.Forward() * walker.speed + Axis::Down * fallSpeed) * DTime::deltaTime);
+    player.SetPosition(player.Position() +
+                       (player.Forward() * walker.speed + Axis::Down * fallSpeed) * DTime::deltaTime);
 }
 
 bool FlyLevelEndSystem::ReleaseCamera() {

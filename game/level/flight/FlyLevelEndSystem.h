@@ -58,7 +58,8 @@ public:
 
 private:
     void Fields(Injector& fill) override {
-        fill(flyGoalTriggeredFilter, flyGoalFilter, flyingFilter, camFilter, fallingFilter, templateReferences, levelState);
+        fill(flyGoalTriggeredFilter, flyGoalFilter, flyingFilter, camFilter, fallingFilter, templateReferences,
+             levelState);
     }
     void ReachGoal(int row);
     void TakeOff(Entity player, Ref<SplineCurve> flySpline);

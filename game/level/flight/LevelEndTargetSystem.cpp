@@ -116,7 +116,8 @@ void LevelEndTargetSystem::Burst(const EndTargetComp& target) {
         for (int axis = 0; axis < 3; ++axis) turn[axis] = MaxTurn[axis] * random.Value();
 
         // The event makes the collectible system pick it up in this same frame.
-        SceneObjectEntity::CreateEntity(*world, *templateReferences->collectibleTemplate, position, Quaternion::Euler(turn))
+        SceneObjectEntity::CreateEntity(*world, *templateReferences->collectibleTemplate, position,
+                                        Quaternion::Euler(turn))
             .AddComponent<TriggerEnteredEventComp>();
     }
 }

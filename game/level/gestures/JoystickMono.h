@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/RectTransform.h"
 #include "game/shell/Namespaces.h"

@@ -1,6 +1,6 @@
 #include "game/level/helpers/ActiveRagdollMono.h"
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
 

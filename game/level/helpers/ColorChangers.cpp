@@ -1,6 +1,6 @@
 #include "game/level/helpers/ColorChangers.h"
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/extensions/TransformExtensions.h"

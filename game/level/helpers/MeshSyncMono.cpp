@@ -1,6 +1,6 @@
 #include "game/level/helpers/MeshSyncMono.h"
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/render/Mesh.h"
 
 namespace BroltGame {

@@ -41,7 +41,8 @@ void LevelCompleteJumpSystem::Step(int row) {
     FakeFlagComp& flag = jumpFilter->Get1(row);
     Transform& player = *jumpFilter->Get2(row).transform;
     LevelCompleteJumpComp& jump = jumpFilter->Get3(row);
-    TransformExtensions::BrxRotateTowards(player, Quaternion::LookRotation(jump.forwardDirection), TurnSpeed * DTime::deltaTime);
+    TransformExtensions::BrxRotateTowards(player, Quaternion::LookRotation(jump.forwardDirection),
+                                          TurnSpeed * DTime::deltaTime);
 
     Vector3 position = player.Position() + Accelerate(jump);
     const bool atEdge = Confine(position, jump, flag.length);

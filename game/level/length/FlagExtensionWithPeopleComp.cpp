@@ -16,7 +16,8 @@ void FlagExtensionWithPeopleSerialized::Fields(FieldVisitor& field) {
 
 void FlagExtensionWithPeopleSerialized::AddComponent(Entity entity, World&) {
     meshRenderer->OwnMaterial()->SetMainTexture(texture);
-    entity.AddComponent<FlagExtensionWithPeopleComp>() = {EntitiesOf(characters), length, texture, characterEntityTemplate};
+    entity.AddComponent<FlagExtensionWithPeopleComp>() = {EntitiesOf(characters), length, texture,
+                                                          characterEntityTemplate};
 }
 
 }  // namespace BroltGame::SerializedComponents

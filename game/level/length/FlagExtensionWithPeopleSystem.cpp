@@ -58,7 +58,8 @@ void FlagExtensionWithPeopleSystem::Update() {
 
     for (int i : *triggeredExtensionFilter) {
         Entity extension = triggeredExtensionFilter->GetEntity(i);
-        extension.AddComponent<CollectedComp>() = {triggeredExtensionFilter->Get2(i).transform->Position(), Timer(SlideDuration)};
+        extension.AddComponent<CollectedComp>() = {triggeredExtensionFilter->Get2(i).transform->Position(),
+                                                   Timer(SlideDuration)};
         extension.RemoveComponent<TriggerComp>();
     }
     KeepRows();
@@ -75,12 +76,14 @@ void FlagExtensionWithPeopleSystem::KeepRows() {
 
     for (int i : *characterFilter) {
         Animator& animator = *characterFilter->Get4(i).animator;
-        animator.SetLayerWeight(IdleLayer, MoveTowards(animator.LayerWeight(IdleLayer), 0, SetOffSpeed * DTime::deltaTime));
+        animator.SetLayerWeight(IdleLayer,
+                                MoveTowards(animator.LayerWeight(IdleLayer), 0, SetOffSpeed * DTime::deltaTime));
 
         const CharacterOrderInfoComp& order = characterFilter->Get2(i);
         const int behind = (order.left ? leftIdx : rightIdx) - 1 - order.idx;
         TransformExtensions::BrxMoveTowardsLocal(*characterFilter->Get3(i).transform,
-                                                 PlaceInRow(order.left, behind, levelState->jumped), WalkSpeed * DTime::deltaTime);
+                                                 PlaceInRow(order.left, behind, levelState->jumped),
+                                                 WalkSpeed * DTime::deltaTime);
     }
 }
 

@@ -14,7 +14,8 @@ void InputSystem::Update() {
 void InputSystem::Steer(const SlideInputComp& slide) {
     for (int i : *playerFilter) {
         float& posX = playerFilter->Get2(i).posX;
-        targetX = std::clamp(targetX + slide.deltaMovement.x * InputSensitivity, -Constants::MaxLane, Constants::MaxLane);
+        targetX =
+            std::clamp(targetX + slide.deltaMovement.x * InputSensitivity, -Constants::MaxLane, Constants::MaxLane);
         const float step = std::abs(posX - targetX) * Constants::PlayerHorizontalSpeed * DTime::deltaTime;
         posX = MoveTowards(posX, targetX, step);
     }

@@ -10,7 +10,8 @@ void SerializedComponents::BrushSerialized::AddComponent(Entity entity, World& w
 }
 
 void Systems::BrushSystem::Awake() {
-    for (int i : *brushFilter) SimplePainterSystem::Tint(*brushFilter->Get1(i).brushRenderer, brushFilter->Get2(i).color);
+    for (int i : *brushFilter)
+        SimplePainterSystem::Tint(*brushFilter->Get1(i).brushRenderer, brushFilter->Get2(i).color);
 }
 
 }  // namespace BroltGame

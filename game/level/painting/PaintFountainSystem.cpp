@@ -23,7 +23,8 @@ void Systems::PaintFountainSystem::Awake() {
         const PaintFountainComp& fountain = paintFountainFilter->Get1(i);
         const Color color = paintFountainFilter->Get2(i).color;
 
-        for (const Ref<MeshRenderer>& part : {fountain.liquidRenderer, fountain.drainRenderer, fountain.paintTankRenderer}) {
+        for (const Ref<MeshRenderer>& part :
+             {fountain.liquidRenderer, fountain.drainRenderer, fountain.paintTankRenderer}) {
             if (part) SimplePainterSystem::Tint(*part, color);
         }
         for (const Ref<ParticleSystem>& particles : fountain.paintParticles) particles->startColor = color;

@@ -10,8 +10,8 @@
 #include "framework/math/LineMath.h"
 #include "game/level/flag/CanvasDrawing.h"
 #include "game/level/painting/PaintEffectComp.h"
-#include "game/shell/creative/CreativeHelper.h"
 #include "game/shell/constants/PhysicsLayers.h"
+#include "game/shell/creative/CreativeHelper.h"
 #include "game/shell/feedback/SoundManager.h"
 #include "game/shell/feedback/VibrationManager.h"
 #include "scene/binding/SceneObjectEntity.h"
@@ -79,7 +79,8 @@ void PaintSystem::PlacePainters() {
 
     for (int i : *painterNonSnappedFilter) {
         SplinePositionComp place;
-        place.splinePos = splineData->Project(painterNonSnappedFilter->Get2(i).transform->Position(), place.spline).percent;
+        place.splinePos =
+            splineData->Project(painterNonSnappedFilter->Get2(i).transform->Position(), place.spline).percent;
         painterNonSnappedFilter->GetEntity(i).AddComponent<SplinePositionComp>() = place;
     }
     for (int i : *painterFilter) {
@@ -147,9 +148,10 @@ void PaintSystem::Splash(const PainterComp& painter, const PaintStartedComp& sta
     const Vector3 half = Axis::Right * (painter.width / 2 - Inset);
     const int count = std::max(TruncateToInt(SplashesPerUnit * painter.width), 1);
     for (int k = 1; k <= count; ++k) {
-        const Vector3 position = Lerp(middle - half, middle + half, static_cast<float>(k) / static_cast<float>(count + 1));
-        Entity splash =
-            SceneObjectEntity::CreateEntityPooled(*world, *templateReferences->paintParticleEntityTemplate, position, {});
+        const Vector3 position =
+            Lerp(middle - half, middle + half, static_cast<float>(k) / static_cast<float>(count + 1));
+        Entity splash = SceneObjectEntity::CreateEntityPooled(*world, *templateReferences->paintParticleEntityTemplate,
+                                                              position, {});
         for (const Ref<ParticleSystem>& particles : splash.GetComponent<PaintEffectComp>().particleSystems) {
             particles->startColor = painter.color;
         }
@@ -189,8 +191,8 @@ void PaintSystem::PaintLine(RenderTexture& targetTexture, Vector2 startUV, Vecto
     if (CreativeHelper::FreePaintMode()) {
         return CanvasDrawing::Line(targetTexture, *linePaintMaterial, startUV, endUV, widthUV, aspectRatio, color);
     }
-    CanvasDrawing::Paint(targetTexture, *paintMaterial, nullptr, (startUV + endUV) / 2.0f, {widthUV, endUV.y - startUV.y},
-                         color);
+    CanvasDrawing::Paint(targetTexture, *paintMaterial, nullptr, (startUV + endUV) / 2.0f,
+                         {widthUV, endUV.y - startUV.y}, color);
 }
 
 void PaintSystem::PlayFeedback(bool painting) {

@@ -34,7 +34,8 @@ void PainterIndicatorSystem::Update() {
 
         const PainterPositionIndicatorComp& indicator = painterIndicatorFilter->Get2(i);
         indicator.indicatorRenderer->SetEnabled(shown);
-        if (shown) indicator.indicatorTransform->SetPositionAndRotation(hit + AboveCloth, flag.startTransform->Rotation());
+        if (shown)
+            indicator.indicatorTransform->SetPositionAndRotation(hit + AboveCloth, flag.startTransform->Rotation());
     }
 }
 

@@ -1,6 +1,6 @@
 #include "game/level/shared/LevelSettings.h"
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "framework/debug/BrxDebug.h"
 #include "game/level/shared/Constants.h"
 #include "game/level/stamps/StampComp.h"

@@ -1,6 +1,6 @@
 #include "game/level/shared/TemplateReferences.h"
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 
 namespace BroltGame::SharedData {
 

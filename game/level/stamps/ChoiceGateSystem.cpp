@@ -18,8 +18,8 @@ void ChoiceGateSerialized::AddComponent(Entity entity, World&) {
 
 void ChoiceGateSerialized::OnDrawGizmos() {
     if (!choiceEntity1 || !choiceEntity2) return;
-    Gizmos::DrawLine(choiceEntity1->GetTransform().Position() + Axis::Up, choiceEntity2->GetTransform().Position() + Axis::Up,
-                     Colors::Green);
+    Gizmos::DrawLine(choiceEntity1->GetTransform().Position() + Axis::Up,
+                     choiceEntity2->GetTransform().Position() + Axis::Up, Colors::Green);
 }
 
 }  // namespace BroltGame::SerializedComponents
@@ -39,12 +39,14 @@ void ChoiceGateSystem::Update() {
     for (int i : *triggeredGateFilter) {
         const ChoiceGateComp& gate = triggeredGateFilter->Get1(i);
         const Ref<Collider> collider = triggeredGateFilter->Get2(i).colliders.at(0);
-        const Vector3 entrant = EntityExtensions::GetTransform(SceneObjectEntity::FindEntity(collider.Get())).Position();
+        const Vector3 entrant =
+            EntityExtensions::GetTransform(SceneObjectEntity::FindEntity(collider.Get())).Position();
         const auto distanceTo = [entrant](Entity choice) {
             return Distance(entrant, EntityExtensions::GetTransform(choice).Position());
         };
 
-        Entity chosen = distanceTo(gate.choiceEntity1) <= distanceTo(gate.choiceEntity2) ? gate.choiceEntity1 : gate.choiceEntity2;
+        Entity chosen =
+            distanceTo(gate.choiceEntity1) <= distanceTo(gate.choiceEntity2) ? gate.choiceEntity1 : gate.choiceEntity2;
         chosen.AddComponent<TriggerEnteredEventComp>().colliders.push_back(collider);
         triggeredGateFilter->GetEntity(i).RemoveComponent<TriggerComp>();
     }

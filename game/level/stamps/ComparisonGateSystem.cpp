@@ -50,7 +50,8 @@ void ComparisonGateSystem::Activate(Entity entity) {
     gate.falsePaintMaterial = gate.falsePaintMaterial->Copy();
     entity.RemoveComponent<TriggerComp>();
 
-    const auto data = FlagComparer::ComparisonData::Of(fakeFlagFilter->Get1(0), fakeFlagFilter->Get2(0), *levelSettings);
+    const auto data =
+        FlagComparer::ComparisonData::Of(fakeFlagFilter->Get1(0), fakeFlagFilter->Get2(0), *levelSettings);
     entity.AddComponent<ActivatedComp>() = {0, flagComparer->Compare(data, levelState->stampPenalty)};
 }
 

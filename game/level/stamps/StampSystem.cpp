@@ -53,9 +53,10 @@ void StampSystem::Update() {
 }
 
 void StampSystem::Print(const StampComp& stamp, const Stamping::Units& units, int unit) {
-    CanvasDrawing::Paint(*fakeFlagFilter->Get2(0).renderTexture, *stamp.stampMaterial, stamp.sprite, units.CenterUV(unit),
-                         units.SizeUV(), stamp.color);
-    SceneObjectEntity::CreateEntityPooled(*world, *stamp.smokeEffectEntityTemplate, stamp.stampTransform->Position(), {});
+    CanvasDrawing::Paint(*fakeFlagFilter->Get2(0).renderTexture, *stamp.stampMaterial, stamp.sprite,
+                         units.CenterUV(unit), units.SizeUV(), stamp.color);
+    SceneObjectEntity::CreateEntityPooled(*world, *stamp.smokeEffectEntityTemplate, stamp.stampTransform->Position(),
+                                          {});
     Stamping::Thump();
 }
 

@@ -28,7 +28,10 @@ bool Head::ReturnIfPast(const Units& units, int unit, World& world) const {
     constexpr float Duration = 0.25f;
 
     if (units.StartOf(unit) < units.flag.length) return false;
-    TweenExtensions::Tween(transform.GetSceneObject(), world).MoveTo(Duration, upPos, Easing::SmoothStop2).UnbindEntity().Start();
+    TweenExtensions::Tween(transform.GetSceneObject(), world)
+        .MoveTo(Duration, upPos, Easing::SmoothStop2)
+        .UnbindEntity()
+        .Start();
     return true;
 }
 
@@ -39,7 +42,8 @@ void DrawIn(Entity station, float lane) {
 }
 
 bool Passed(const std::vector<float>& similarities, int unit) {
-    return std::cmp_less(unit, similarities.size()) && similarities[unit] >= Constants::MinComparisonPercentageNormalized;
+    return std::cmp_less(unit, similarities.size()) &&
+           similarities[unit] >= Constants::MinComparisonPercentageNormalized;
 }
 
 void Thump() {

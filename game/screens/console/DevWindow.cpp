@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Md5.h"
 #include "engine/core/Unicode.h"
 #include "engine/ui/Button.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "game/screens/console/DevWindow.h"

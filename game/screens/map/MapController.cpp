@@ -7,8 +7,8 @@
 #include "game/screens/map/CountryNameSystem.h"
 #include "game/screens/map/MapUISystem.h"
 #include "game/screens/map/TravelSystem.h"
-#include "game/shell/flow/CustomSceneManager.h"
 #include "game/shell/clicks/UIEventSystem.h"
+#include "game/shell/flow/CustomSceneManager.h"
 #include "scene/binding/LevelLoadingSystem.h"
 #include "scene/tween/TweenSystem.h"
 

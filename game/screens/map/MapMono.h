@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/scene/Behaviour.h"
 #include "game/screens/selection/LevelInfoMono.h"
 #include "game/shell/Namespaces.h"

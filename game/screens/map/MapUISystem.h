@@ -5,10 +5,10 @@
 #include "ecs/Filter.h"
 #include "ecs/System.h"
 #include "framework/Timer.h"
-#include "game/screens/widgets/HudTags.h"
-#include "game/screens/widgets/TextComp.h"
 #include "game/screens/map/MapController.h"
 #include "game/screens/map/TravelComps.h"
+#include "game/screens/widgets/HudTags.h"
+#include "game/screens/widgets/TextComp.h"
 #include "game/shell/clicks/ButtonSerialized.h"
 
 namespace BroltGame::Map {

@@ -243,8 +243,8 @@ void TravelSystem::StartTravel(Entity character) {
     const float pathLength = PathMath::GetLength(path);
 
     const Quaternion lyingFlat = Quaternion::Euler(90, 0, 0);
-    const Ref<LineRenderer> road =
-        Scene::Instantiate(context->traveledRoadLine->GetSceneObject(), RoadLift, lyingFlat).GetComponent<LineRenderer>();
+    const Ref<LineRenderer> road = Scene::Instantiate(context->traveledRoadLine->GetSceneObject(), RoadLift, lyingFlat)
+                                       .GetComponent<LineRenderer>();
     FitRoadTexture(*road, pathLength);
     road->positions.clear();
 

@@ -1,6 +1,6 @@
 #include "game/screens/selection/LevelInfoMono.h"
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/render/Texture.h"
 
 namespace BroltGame::LevelSelection {

@@ -1,6 +1,6 @@
 #include "game/screens/selection/LevelSelectionController.h"
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "game/screens/selection/SelectionSystem.h"

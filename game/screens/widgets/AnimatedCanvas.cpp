@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "ecs/DTime.h"
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"

@@ -3,7 +3,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 

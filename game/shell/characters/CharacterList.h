@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content/Asset.h"
+#include "engine/core/Asset.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "game/shell/Namespaces.h"

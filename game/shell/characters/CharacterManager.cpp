@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Log.h"
 #include "framework/save/DataManager.h"
 

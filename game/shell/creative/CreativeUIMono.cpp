@@ -1,6 +1,6 @@
 #include "game/shell/creative/CreativeUIMono.h"
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/ui/Button.h"
 #include "game/shell/creative/CreativeHelper.h"
 #include "game/shell/flow/CustomSceneManager.h"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 
 namespace BroltGame::Sound {
 

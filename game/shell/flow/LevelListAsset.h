@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/content/Asset.h"
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/Asset.h"
+#include "engine/core/FieldVisitor.h"
 #include "framework/objects/SceneReference.h"
 
 class LevelListAsset final : public Engine::Asset {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "framework/objects/SceneSingleton.h"
 #include "game/shell/Namespaces.h"
 #include "game/shell/constants/ResourcesPath.h"

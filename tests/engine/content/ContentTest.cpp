@@ -4,8 +4,8 @@
 
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentTypes.h"
-#include "engine/content/FieldVisitor.h"
 #include "engine/content/Resources.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"

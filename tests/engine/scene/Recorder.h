@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/content/ContentTypes.h"
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "tests/support/EngineTest.h"
 
 namespace Testing {

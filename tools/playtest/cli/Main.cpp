@@ -46,8 +46,8 @@ void RunScene(Playthrough& game, const Arguments& arguments) {
 
 Route ChosenRoute(const Arguments& arguments) {
     if (arguments.route == "idle") return {};
-    const Route route =
-        arguments.route == "win" ? Route::Winning(Engine::SceneLoading::ActiveScene()) : Route::FromFile(arguments.route);
+    const Route route = arguments.route == "win" ? Route::Winning(Engine::SceneLoading::ActiveScene())
+                                                 : Route::FromFile(arguments.route);
     return arguments.jitter ? route.Jittered(*arguments.jitter) : route;
 }
 

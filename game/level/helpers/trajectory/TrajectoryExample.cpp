@@ -1,6 +1,6 @@
 #include "game/level/helpers/trajectory/TrajectoryExample.h"
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
 #include "framework/debug/BrxDebug.h"

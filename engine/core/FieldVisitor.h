@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/content/Asset.h"
+#include "engine/core/Asset.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
