@@ -49,6 +49,8 @@ bool HasTemplate(std::string_view name) { return Opened().Folder().Find(Section:
 
 Ref<SceneObject> LoadScene(std::string_view name) { return Opened().SceneNamed(name); }
 
+void NoteVisit(std::string_view scene) { Opened().NoteVisit(scene); }
+
 void Define(const std::string& path, std::string text) { Opened().Folder().Define(path, std::move(text)); }
 
 std::vector<std::string> LoadEverything() {

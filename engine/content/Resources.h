@@ -38,6 +38,9 @@ bool HasTemplate(std::string_view name);
 /// A dormant object, named after the scene, whose children are the scene's objects. Takes a name or a path.
 Ref<SceneObject> LoadScene(std::string_view name);
 
+/// Only the last few scenes that were entered stay loaded. An older one goes, with the assets that nothing else holds.
+void NoteVisit(std::string_view scene);
+
 /// Adds a file from memory, which hides one of the same path or name in the folder.
 void Define(const std::string& path, std::string text);
 

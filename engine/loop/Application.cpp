@@ -9,6 +9,7 @@
 #include "engine/content/ContentTypes.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Files.h"
+#include "engine/core/Heap.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Preferences.h"
@@ -160,8 +161,10 @@ void Application::Update() {
 
 void Application::Draw() {
     // The window still shows the last frame of the scene before, with its loading screen.
-    if (std::exchange(state->warmedLoadCount, SceneLoading::LoadCount()) != SceneLoading::LoadCount())
+    if (std::exchange(state->warmedLoadCount, SceneLoading::LoadCount()) != SceneLoading::LoadCount()) {
         Graphics::WarmUp();
+        Heap::Trim();
+    }
     if (Platform::IsEditor()) SceneGraph::Instance().Run(&Behaviour::OnDrawGizmos);
     SceneGraph::Instance().Run(&Behaviour::OnGUI);
     Graphics::DrawFrame();

@@ -28,6 +28,7 @@ void SwitchTo(const std::string& scene) {
         state.activeScene = original.name;
         ++state.loadCount;
         SceneGraph::Instance().ReplaceScene(original);
+        Resources::NoteVisit(scene);
     } catch (const ContentError& error) {
         Log::Error(error.what());
     }

@@ -22,7 +22,7 @@ struct Draw {
     Matrix4x4 matrix{1};
     int subMesh = 0;
 
-    /// In place of the material's main texture.
+    /// In place of the material's main texture, or of a blit's `_Texture`.
     const Texture* texture = nullptr;
     const MaterialPropertyBlock* properties = nullptr;
     /// For each bone, from the mesh's space to the world's. `matrix` then only places the bounds.

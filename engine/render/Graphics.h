@@ -38,7 +38,8 @@ void DrawMesh(std::shared_ptr<const Mesh> mesh, const Matrix4x4& matrix, std::sh
 /// Draws at once over the frame that was drawn last, as the main camera sees it.
 void DrawMeshNow(const Mesh& mesh, const Matrix4x4& matrix, const Material& material, int subMesh = 0);
 
-/// Compiles what the scene and all loaded materials will need, so that no first drawing stalls the game.
+/// Compiles what the scene and all loaded materials will need, and draws all loaded SVGs, so that no first use stalls
+/// the game.
 void WarmUp();
 
 /// The frame that was drawn last.

@@ -12,6 +12,11 @@ std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height
     return std::make_shared<RenderTexture>(width, height);
 }
 
+void RenderTexture::ReserveTemporaries(int width, int height, int count) {
+    std::vector<std::shared_ptr<RenderTexture>> held;
+    for (int i = 0; i < count; ++i) held.emplace_back(GetTemporary(width, height))->GetTarget();
+}
+
 void RenderTexture::Release() { TextureTarget::Recycle(std::move(target)); }
 
 void RenderTexture::Bind() const { GetTarget().BindAsTexture(); }

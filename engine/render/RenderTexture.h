@@ -17,6 +17,8 @@ public:
 
     /// For short use. The memory of released render textures is reused, within a small budget.
     static std::shared_ptr<RenderTexture> GetTemporary(int width, int height);
+    /// Makes memory ready for so many temporaries at once, since touching it for the first time takes a whole frame.
+    static void ReserveTemporaries(int width, int height, int count);
 
     /// Gives up the picture without waiting for the last holder. A later use starts transparent again.
     void Release();

@@ -15,6 +15,12 @@ namespace {
 constexpr float ChannelMax = 255;
 constexpr int MaxSize = 16384;
 
+std::vector<const Texture*>& Existing() {
+    // Never destroyed: textures in other statics may still end at exit.
+    static auto& textures = *new std::vector<const Texture*>;
+    return textures;
+}
+
 void CheckSize(int width, int height) {
     if (std::min(width, height) < 1 || std::max(width, height) > MaxSize) {
         throw std::invalid_argument("a texture's sides must be from 1 to " + std::to_string(MaxSize) + " pixels");
@@ -53,9 +59,18 @@ Color Color32::ToColor() const {
 
 Texture::Texture() : Texture(1, 1) {}
 
-Texture::Texture(int width, int height) : width(width), height(height) { CheckSize(width, height); }
+Texture::Texture(int width, int height) : width(width), height(height) {
+    CheckSize(width, height);
+    Existing().push_back(this);
+}
 
-Texture::~Texture() = default;
+Texture::~Texture() { std::erase(Existing(), this); }
+
+std::vector<const Texture*> Texture::AllPictures() {
+    std::vector<const Texture*> pictures = Existing();
+    std::erase_if(pictures, [](const Texture* texture) { return !texture->IsPicture(); });
+    return pictures;
+}
 
 void Texture::Read(std::string_view text) {
     const Vector2 size = PictureSize(text);
@@ -126,7 +141,7 @@ void Texture::Bind() const {
 }
 
 void Texture::Upload() const {
-    const bool isPicture = !svg.empty();
+    const bool isPicture = IsPicture();
     std::vector<MipLevel> levels{{width, height, Pixels()}};
     if (isPicture) {
         levels = MakeMipmaps(std::move(levels.front()));

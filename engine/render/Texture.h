@@ -57,6 +57,10 @@ public:
 
     void SavePng(const std::string& path) const;
 
+    /// The textures that were read from SVG and are still so.
+    static std::vector<const Texture*> AllPictures();
+    bool IsPicture() const { return !svg.empty(); }
+
     /// For the renderer: binds the device's copy, brought up to date, to the current texture unit.
     virtual void Bind() const;
 

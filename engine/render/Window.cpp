@@ -1,7 +1,6 @@
 #include "engine/render/Window.h"
 
 #include <SDL.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <limits>
@@ -9,6 +8,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/core/Heap.h"
 #include "engine/core/MutedStandardError.h"
 #include "engine/render/Gizmos.h"
 #include "engine/render/internal/Device.h"
@@ -17,15 +17,6 @@ namespace Engine {
 namespace {
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + " (" + SDL_GetError() + ")"); }
-
-/// The software driver allocates and frees megabytes each frame. Handing them back to the system every time would
-/// double the cost of a triangle.
-void KeepFreedMemory() {
-#ifdef __GLIBC__
-    constexpr int Kept = 32 << 20;
-    mallopt(M_TRIM_THRESHOLD, Kept);
-#endif
-}
 
 class VideoSystem {
 public:
@@ -97,7 +88,7 @@ Window::Window(const std::string& title, int width, int height, bool offscreen)
     if (VideoSystem::IsInvisible() && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
         throw std::runtime_error("no display was found");
     }
-    KeepFreedMemory();
+    Heap::KeepFreedMemory();
 
     native->window.reset(OpenWindow(title, FitToDisplay({width, height})));
     if (!native->window) Fail("no window with OpenGL ES 3 could be opened");

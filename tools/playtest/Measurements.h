@@ -6,8 +6,10 @@ namespace Playtest {
 
 /// What a stretch of frames cost.
 struct Measurements {
-    std::vector<double> logicMs;  ///< One for each frame.
-    std::vector<double> frameMs;  ///< With the drawing; empty unless every frame was drawn.
+    int frames = 0;
+    std::vector<double> logicMs;  ///< One for each frame that is not behind a loading screen.
+    std::vector<double> frameMs;  ///< The same with the drawing; empty unless every frame was drawn.
+    double loadingMs = 0;         ///< All the other frames together.
     int errors = 0;
 };
 

@@ -72,16 +72,22 @@ void AwaitContinueButton(Playthrough& game) {
     game.WaitUntil(canContinue, ContinueButton().description);
 }
 
-void GoOnToNextLevel(Playthrough& game) {
+void LeaveEndScreen(Playthrough& game) {
     const bool failed = IsReachable(SkipButton());
     if (!failed) AwaitContinueButton(game);
     LeaveBy(game, failed ? SkipButton() : ContinueButton());
-    if (SceneLoading::ActiveScene() != MapScene) return;
+}
 
+void CrossMap(Playthrough& game) {
     constexpr float TravelSeconds = 4;
     game.Wait(TravelSeconds);
     game.Shoot(ShotName("map"));
     LeaveBy(game, ContinueButton());
+}
+
+void GoOnToNextLevel(Playthrough& game) {
+    LeaveEndScreen(game);
+    if (SceneLoading::ActiveScene() == MapScene) CrossMap(game);
 }
 
 ButtonChoice ContinueButton() { return ButtonWith<ContinueButtonComp>("the continue button"); }

@@ -29,7 +29,11 @@ void CloseShop(Playthrough& game);
 /// Waits for the continue button of the level-complete screen, and declines the character offer if it opens meanwhile.
 void AwaitContinueButton(Playthrough& game);
 
-/// From an end screen through the map to the next level's start screen. A failed level is skipped for an advert.
+/// A failed level is skipped for an advert.
+void LeaveEndScreen(Playthrough& game);
+/// Watches the journey, and goes on to the next level.
+void CrossMap(Playthrough& game);
+/// From an end screen through the map to the next level's start screen.
 void GoOnToNextLevel(Playthrough& game);
 
 ButtonChoice ContinueButton();

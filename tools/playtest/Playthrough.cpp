@@ -13,12 +13,23 @@
 #include "engine/loop/SceneLoading.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
 #include "game/Launch.h"
+#include "game/shell/flow/SceneLoaderMono.h"
 #include "tools/playtest/Route.h"
 
 namespace Playtest {
 
 using namespace Engine;
+
+namespace {
+
+bool IsLoading() {
+    return SceneLoading::ActiveScene() == BroltGame::Launch::BootScene ||
+           Scene::FindObjectOfType<Game::CustomSceneManager::SceneLoaderMono>();
+}
+
+}  // namespace
 
 Options::Options() : application(BroltGame::Launch::DefaultOptions()) {
     application.contentDir = PROJECT_DIR "/content";
@@ -48,10 +59,17 @@ void Playthrough::Step(int frames) {
             return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         };
         application.Update();
-        measurements.logicMs.push_back(elapsedMs());
-        if (!options.drawEveryFrame) continue;
-        application.Draw();
-        measurements.frameMs.push_back(elapsedMs());
+        const double logicMs = elapsedMs();
+        if (options.drawEveryFrame) application.Draw();
+        const double frameMs = elapsedMs();
+
+        ++measurements.frames;
+        if (IsLoading()) {
+            measurements.loadingMs += frameMs;
+            continue;
+        }
+        measurements.logicMs.push_back(logicMs);
+        if (options.drawEveryFrame) measurements.frameMs.push_back(frameMs);
     }
 }
 

@@ -15,9 +15,10 @@ Json Spread(const std::vector<double>& samples) {
 }
 
 std::string Finish(Json line, const Measurements& measurements) {
-    line["frames"] = measurements.logicMs.size();
+    line["frames"] = measurements.frames;
     line["errors"] = measurements.errors;
     line["rss_mb"] = ResidentMegabytes();
+    line["loading_ms"] = std::lround(measurements.loadingMs);
     line["logic_ms"] = Spread(measurements.logicMs);
     if (!measurements.frameMs.empty()) {
         line["frame_ms"] = Spread(measurements.frameMs);
@@ -29,6 +30,10 @@ std::string Finish(Json line, const Measurements& measurements) {
 }  // namespace
 
 std::string Report(const Measurements& measurements) { return Finish({}, measurements); }
+
+std::string Report(const std::string& scene, const Measurements& measurements) {
+    return Finish({{"scene", scene}}, measurements);
+}
 
 std::string Report(const LevelOutcome& outcome, const Measurements& measurements) {
     const Json line{

@@ -22,6 +22,7 @@ struct LevelOutcome {
 
 // One line of JSON each.
 std::string Report(const Measurements& measurements);
+std::string Report(const std::string& scene, const Measurements& measurements);
 std::string Report(const LevelOutcome& outcome, const Measurements& measurements);
 
 }  // namespace Playtest

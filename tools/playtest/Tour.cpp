@@ -34,19 +34,6 @@ void VisitPrivacySettings(Playthrough& game) {
     TapButton(game, AnyButton());
 }
 
-void VisitShop(Playthrough& game) {
-    using namespace TheGame::Character::Components;
-
-    OpenShop(game);
-    int tab = 0;
-    for (const Entity panel :
-         EntitiesWith<CharacterPanelComp>(Scene::FindObjectOfType<LeanLevelController>()->gameWorld)) {
-        TapButton(game, ThisButton(panel.GetComponent<CharacterPanelComp>().selectionButton));
-        Look(game, fmt::format("shop-{}", ++tab));
-    }
-    CloseShop(game);
-}
-
 void VisitLevelSelection(Playthrough& game) {
     TapButton(game, ButtonWith<ChooseFlagComp>("the flag-choice button"));
     Look(game, "rewarded-video");
@@ -71,13 +58,26 @@ void VisitConsole(Playthrough& game) {
 
 }  // namespace
 
+void BrowseShop(Playthrough& game) {
+    using namespace TheGame::Character::Components;
+
+    int tab = 0;
+    for (const Entity panel :
+         EntitiesWith<CharacterPanelComp>(Scene::FindObjectOfType<LeanLevelController>()->gameWorld)) {
+        TapButton(game, ThisButton(panel.GetComponent<CharacterPanelComp>().selectionButton));
+        Look(game, fmt::format("shop-{}", ++tab));
+    }
+}
+
 void TourScreens(Playthrough& game) {
     constexpr int LevelsBeforeAnOffer = 3;
     PlayerData::SetNumberOfCompletedLevels(LevelsBeforeAnOffer);
 
     Boot(game);
     VisitPrivacySettings(game);
-    VisitShop(game);
+    OpenShop(game);
+    BrowseShop(game);
+    CloseShop(game);
     VisitLevelSelection(game);
 
     if (PlayLevel(game, {}).completed) throw Stuck("the level cannot be failed by standing still");

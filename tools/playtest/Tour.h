@@ -4,6 +4,9 @@
 
 namespace Playtest {
 
+/// Looks at each tab of the open shop.
+void BrowseShop(Playthrough& game);
+
 /// Boots, and visits every screen once, with a shot of each.
 void TourScreens(Playthrough& game);
 

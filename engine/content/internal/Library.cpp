@@ -57,6 +57,27 @@ std::shared_ptr<Asset> Library::AssetFrom(const Value& record, const std::type_i
     return ReadYamlAsset(key, record, key.first);
 }
 
+void Library::NoteVisit(std::string_view scene) {
+    constexpr std::size_t KeptScenes = 3;
+
+    const std::string& path = folder.Get(Section::Scenes, scene).Path();
+    std::erase(visited, path);
+    visited.push_back(path);
+    if (visited.size() <= KeptScenes) return;
+
+    if (const Ref<SceneObject> oldest = originals[visited.front()]) Scene::DestroyImmediate(*oldest);
+    visited.erase(visited.begin());
+    ForgetUnusedAssets();
+}
+
+// Data is asked for by name at any time, so it stays.
+void Library::ForgetUnusedAssets() {
+    const auto isUnused = [](const auto& entry) {
+        return entry.second.use_count() == 1 && !entry.first.second.starts_with("data/");
+    };
+    while (std::erase_if(assets, isUnused) > 0) continue;  // a material lets go of its textures
+}
+
 std::shared_ptr<Asset> Library::Loaded(const AssetKey& key) const {
     const auto known = assets.find(key);
     if (known == assets.end()) return nullptr;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/content/ContentTypes.h"
 #include "engine/content/internal/Planner.h"
@@ -26,11 +27,14 @@ public:
     std::shared_ptr<Asset> AssetNamed(std::string_view name, const std::type_info& type);
     std::shared_ptr<Asset> AssetFrom(const Value& record, const std::type_info& type);
 
+    void NoteVisit(std::string_view scene);
+
 private:
     using AssetKey = std::pair<std::string, std::string>;  ///< The type's name; a path or a fingerprint.
 
     SceneObject& Original(const std::string& key, const std::function<ObjectPlan()>& makePlan);
 
+    void ForgetUnusedAssets();
     std::shared_ptr<Asset> Loaded(const AssetKey& key) const;
     const ContentTypes::AssetType& Registered(const std::type_info& type) const;
     std::shared_ptr<Asset> ReadYamlAsset(const AssetKey& key, const Value& record, std::string name);
@@ -41,6 +45,7 @@ private:
     Planner planner{folder};
     std::map<std::string, Ref<SceneObject>> originals;
     std::map<AssetKey, std::shared_ptr<Asset>> assets;  ///< Null while it is being read.
+    std::vector<std::string> visited;                   ///< The paths of scenes, the latest last.
 };
 
 }  // namespace Engine::Content

@@ -1,6 +1,10 @@
 #include "engine/render/internal/Device.h"
 
+#include <algorithm>
+#include <bit>
+#include <map>
 #include <numeric>
+#include <set>
 #include <stdexcept>
 
 #include "engine/core/Time.h"
@@ -72,6 +76,35 @@ void ForEachDrawable(Visit visit) {
     for (std::size_t i = 0; i < drawables.size(); ++i) {  // NOLINT(modernize-loop-convert)
         Drawable& drawable = *drawables[i];
         drawable.Guard([&] { visit(drawable); });
+    }
+}
+
+using Pictures = Device::Pictures;
+
+/// A software driver tells pictures apart by which of their sides are powers of two.
+Pictures OneOfEachKind(const Pictures& pictures) {
+    std::map<std::pair<bool, bool>, const Texture*> kinds;
+    for (const Texture* picture : pictures) {
+        if (picture->wrapMode != WrapMode::Clamp) continue;  // tiles are warmed with their materials
+        const auto isPowerOfTwo = [](int side) { return std::has_single_bit(static_cast<unsigned>(side)); };
+        kinds[{isPowerOfTwo(picture->Width()), isPowerOfTwo(picture->Height())}] = picture;
+    }
+    Pictures chosen;
+    for (const auto& kind : kinds) chosen.push_back(kind.second);
+    return chosen;
+}
+
+/// What shows one sprite now may show any other later, or none.
+void AddOtherSprites(DrawList& draws, const Pictures& kinds) {
+    std::set<const Material*> done;
+    for (Draw draw : DrawList(draws)) {
+        if (!draw.texture || !draw.texture->IsPicture() || !done.insert(draw.material).second) continue;
+        for (const Texture* picture : kinds) {
+            draw.texture = picture;
+            draws.push_back(draw);
+        }
+        draw.texture = nullptr;
+        draws.push_back(draw);
     }
 }
 
@@ -154,9 +187,20 @@ void Device::DrawMainCamera(const Camera& camera) {
     frame->BindSamples();
     Clear(GL_DEPTH_BUFFER_BIT);
     skyDome.Draw(pass, pipeline.sky);
-    Run(pass, order.Opaque(camera));
+    DrawOpaque(pass, order.Opaque(camera));
     Run(pass, order.Blended(camera));
     DrawDebugLines(pass);
+}
+
+// Floors and cloth have few triangles and costly pixels. Sent off first, they keep a software driver's other cores
+// busy while this one sets up the many triangles of the rest.
+void Device::DrawOpaque(const Pass& pass, std::vector<const Draw*> ordered) {
+    const auto rest = std::stable_partition(ordered.begin(), ordered.end(), [](const Draw* draw) {
+        return draw->material->receiveShadows || draw->material->MainTexture();
+    });
+    Run(pass, {ordered.begin(), rest});
+    glFlush();
+    Run(pass, {rest, ordered.end()});
 }
 
 void Device::DrawOverlayCamera(const Camera& camera) {
@@ -188,9 +232,13 @@ void Device::DrawDebugLines(Pass pass) {
     pass.Run({&lines, &lineMaterial});
 }
 
-void Device::DrawScreen() {
+void Device::CollectScreen() {
     draws.clear();
     ForEachDrawable([&](Drawable& drawable) { drawable.CollectScreenDraws(draws); });
+}
+
+void Device::DrawScreen() {
+    CollectScreen();
     Run(ScreenPass(), DrawOrder{draws}.BySortingOrder());
 }
 
@@ -212,13 +260,19 @@ void Device::DrawOverFrame(const Draw& draw) {
 // is drawn once as it will be, wherever it stands.
 void Device::WarmUp() {
     FitToScreen();
-    if (const Ref<Camera> camera = Camera::Main()) WarmScene(*camera);
-    WarmBlits();
+    const Pictures pictures = Texture::AllPictures();
+    for (const Texture* picture : pictures) picture->Bind();
+
+    const Pictures kinds = OneOfEachKind(pictures);
+    if (const Ref<Camera> camera = Camera::Main()) WarmScene(*camera, kinds);
+    WarmScreen(kinds);
+    WarmBlits(kinds);
     glFinish();
 }
 
-void Device::WarmScene(const Camera& camera) {
+void Device::WarmScene(const Camera& camera, const Pictures& kinds) {
     Collect(camera);
+    AddOtherSprites(draws, kinds);
     for (const Material* material : Material::All()) {
         if (!material->GetShader().DrawsIntoTextures()) draws.push_back({&quad, material});
     }
@@ -235,17 +289,24 @@ void Device::WarmScene(const Camera& camera) {
     pass.Run(everything);
 }
 
-void Device::WarmBlits() {
+void Device::WarmScreen(const Pictures& kinds) {
+    CollectScreen();
+    AddOtherSprites(draws, kinds);
+    frame->picture.BindAsTarget();
+    glViewport(0, 0, 1, 1);
+    ScreenPass().Run(DrawOrder{draws}.BySortingOrder());
+}
+
+void Device::WarmBlits(Pictures sources) {
     const TextureTarget target{1, 1};
     const RenderTexture drawn{1, 1};
-    Texture picture;
-    picture.Read(R"(<svg width="2" height="2"/>)");
+    sources.push_back(&drawn);
 
-    for (const Texture* source : std::initializer_list<const Texture*>{&drawn, &picture}) {
+    for (const Texture* source : sources) {
         Copy(*source, target, {1, 1}, {});
-    }
-    for (const Material* material : std::vector(Material::All())) {
-        if (material->GetShader().DrawsIntoTextures()) DrawQuad(target, *material);
+        for (const Material* material : std::vector(Material::All())) {
+            if (material->GetShader().DrawsIntoTextures()) DrawQuad(target, *material, source);
+        }
     }
 }
 
@@ -256,11 +317,11 @@ void Device::Copy(const Texture& source, const TextureTarget& target, Vector2 sc
     Pass{.useDepth = false}.Run({.mesh = &quad, .material = &copyMaterial, .texture = &source});
 }
 
-void Device::DrawQuad(const TextureTarget& target, const Material& material) const {
+void Device::DrawQuad(const TextureTarget& target, const Material& material, const Texture* source) const {
     Material blended{material};
     blended.blend = BlendMode::Alpha;
     target.BindAsTarget();
-    Pass{.useDepth = false}.Run({&quad, &blended});
+    Pass{.useDepth = false}.Run({.mesh = &quad, .material = &blended, .texture = source});
 }
 
 }  // namespace Engine

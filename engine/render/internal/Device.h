@@ -19,6 +19,8 @@ class RenderTexture;
 /// Draws the frames, and holds what that needs for as long as the window is open.
 class Device {
 public:
+    using Pictures = std::vector<const Texture*>;
+
     struct SubmittedMesh {
         std::shared_ptr<const Mesh> mesh;
         std::shared_ptr<const Material> material;
@@ -42,7 +44,8 @@ public:
     const TextureTarget& Picture();
 
     void Copy(const Texture& source, const TextureTarget& target, Vector2 scale, Vector2 offset);
-    void DrawQuad(const TextureTarget& target, const Material& material) const;
+    /// A `source` takes the place of the material's `_Texture`.
+    void DrawQuad(const TextureTarget& target, const Material& material, const Texture* source = nullptr) const;
 
     std::vector<SubmittedMesh> submitted;
     Graphics::Statistics statistics;
@@ -51,13 +54,16 @@ public:
 private:
     void FitToScreen();
     void Collect(const Camera& camera);
+    void CollectScreen();
     void DrawMainCamera(const Camera& camera);
+    void DrawOpaque(const Pass& pass, std::vector<const Draw*> ordered);
     void DrawOverlayCamera(const Camera& camera);
     void DrawDebugLines(Pass pass);
     void DrawScreen();
     void Run(const Pass& pass, std::span<const Draw* const> ordered);
-    void WarmScene(const Camera& camera);
-    void WarmBlits();
+    void WarmScene(const Camera& camera, const Pictures& kinds);
+    void WarmScreen(const Pictures& kinds);
+    void WarmBlits(Pictures sources);
 
     Mesh quad;
     Mesh lines;

@@ -16,6 +16,7 @@ namespace {
 using Property = MaterialPropertyBlock::Property;
 
 const PropertyId MainTex{"_MainTex"};
+const PropertyId BlitTexture{"_Texture"};
 
 const Texture& WhiteTexture() {
     static Texture white{1, 1};
@@ -29,7 +30,7 @@ const Property* FindProperty(const Draw& draw, PropertyId id) {
 }
 
 const Texture* FindTexture(const Draw& draw, PropertyId id) {
-    if (draw.texture && id == MainTex) return draw.texture;
+    if (draw.texture && (id == MainTex || id == BlitTexture)) return draw.texture;
     const Property* property = FindProperty(draw, id);
     return property ? property->texture.get() : nullptr;
 }

@@ -51,7 +51,10 @@ void GlyphAtlas::Release() { instance.reset(); }
 GlyphAtlas::GlyphAtlas()
     : library(StartFreeType(), FT_Done_FreeType),
       faces{Open(PENNANT_FONT_BOLD), Open(PENNANT_FONT_REGULAR)},
-      fallback(Open(PENNANT_FONT_FALLBACK)) {}
+      fallback(Open(PENNANT_FONT_FALLBACK)) {
+    // A popup full of new letters would otherwise take a frame to open.
+    for (char32_t character = U' '; character <= U'~'; ++character) Find(character, Font::Bold);
+}
 
 GlyphAtlas::Handle<FT_FaceRec_> GlyphAtlas::Open(const char* path) const {
     FT_Face face = nullptr;

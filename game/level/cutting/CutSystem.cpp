@@ -1,8 +1,6 @@
 #include "game/level/cutting/CutSystem.h"
 
 #include "engine/render/Graphics.h"
-#include "game/level/cutting/CutFlagPieceSystem.h"
-#include "game/level/flag/CanvasDrawing.h"
 #include "game/level/flag/FlagMeshSystem.h"
 #include "game/shell/feedback/SoundManager.h"
 #include "game/shell/feedback/VibrationManager.h"
@@ -41,6 +39,7 @@ std::shared_ptr<Mesh> MeshBehind(const FakeFlagComp& flag, float distance) {
 void CutSystem::Awake() {
     constexpr float ArmedBefore = 0.5f;
     constexpr float ArmedAfter = 60;
+    constexpr int CopiesPerCut = 2;  // one to restore, and one that lays the rest anew and then serves the piece
 
     active = !flagFilter->IsEmpty();
     if (!active) return;
@@ -53,6 +52,7 @@ void CutSystem::Awake() {
     const RenderTexture& canvas = *flagFilter->Get3(0).renderTexture;
     flagTextureBeforeCut = std::make_shared<RenderTexture>(canvas.Width(), canvas.Height());
     flagLengthBeforeCut = flagFilter->Get1(0).length;
+    if (!cutterFilter->IsEmpty()) RenderTexture::ReserveTemporaries(canvas.Width(), canvas.Height(), CopiesPerCut);
 }
 
 void CutSystem::Update() {
@@ -98,20 +98,22 @@ void CutSystem::CutAt(float distance) {
     flagLengthBeforeCut = flag.length;
     SendEvent(ShowCutRestoreRewardedEvent{flagTextureBeforeCut, flagLengthBeforeCut});
 
-    DropPiece(flag, canvas, distance);
+    const CutFlagPieceComp& piece = DropPiece(flag, distance);
     resizer.Cut(flag, canvas, flag.length - distance);
+    Graphics::Blit(*flagTextureBeforeCut, *piece.renderTexture);
 }
 
-void CutSystem::DropPiece(const FakeFlagComp& flag, const CanvasComp& canvas, float distance) {
+CutFlagPieceComp& CutSystem::DropPiece(const FakeFlagComp& flag, float distance) {
     const Transform& cloth = flag.meshRenderer->GetTransform();
     Entity entity = SceneObjectEntity::CreateEntity(*world, *templateReferences->flagPieceTemplate, cloth.Position(),
                                                     cloth.Rotation());
 
     CutFlagPieceComp& piece = entity.GetComponent<CutFlagPieceComp>();
     piece.meshFilter->mesh = MeshBehind(flag, distance);
-    piece.renderTexture = CanvasDrawing::Snapshot(*canvas.renderTexture);
+    piece.renderTexture = RenderTexture::GetTemporary(flagTextureBeforeCut->Width(), flagTextureBeforeCut->Height());
     piece.meshRenderer->OwnMaterial()->SetMainTexture(piece.renderTexture);
     piece.lifeTimeTimer = Timer(Constants::FlagPieceLifeTime);
+    return piece;
 }
 
 }  // namespace BroltGame::Systems

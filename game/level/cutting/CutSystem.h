@@ -2,6 +2,7 @@
 
 #include "ecs/Filter.h"
 #include "ecs/System.h"
+#include "game/level/cutting/CutFlagPieceSystem.h"
 #include "game/level/cutting/CutterComp.h"
 #include "game/level/flag/FlagResizer.h"
 #include "game/level/movement/SplineWalkerComp.h"
@@ -27,7 +28,8 @@ private:
     void Fields(Injector& fill) override { fill(cutterFilter, flagFilter, templateReferences); }
     Vector3 BladePosition(int row) const;
     void CutAt(float distance);
-    void DropPiece(const FakeFlagComp& flag, const CanvasComp& canvas, float distance);
+    /// Its picture is still empty.
+    CutFlagPieceComp& DropPiece(const FakeFlagComp& flag, float distance);
 
     Filter<CutterComp, TransformComp, SplinePositionComp>* cutterFilter = nullptr;
     Filter<FakeFlagComp, SplineWalkerComp, CanvasComp>* flagFilter = nullptr;

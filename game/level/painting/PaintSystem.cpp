@@ -71,6 +71,7 @@ void PaintSystem::MakeCanvases() {
             CanvasDrawing::Fill(*canvas.renderTexture, *templateReferences->fillMaterial->Copy(), canvas.startColor);
         }
     }
+    RenderTexture::ReserveTemporaries(width, height, 1);  // for a change of length
 }
 
 void PaintSystem::PlacePainters() {

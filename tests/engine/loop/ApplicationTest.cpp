@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/loop/FrameClock.h"
 #include "engine/loop/SceneLoading.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -122,6 +123,29 @@ TEST_F(ApplicationTest, QuittingEndsTheRunAndSaysGoodbyeWhileTheSceneStands) {
     application->Run();
     EXPECT_EQ(Time::FrameCount(), 1);
     EXPECT_EQ(TakeNotes().back(), "A.Leaving");
+}
+
+TEST_F(ApplicationTest, ScenesLeftLongAgoGiveUpTheirAssetsAndCanBeEnteredAgain) {
+    Resources::Define("sprites/own.svg", R"(<svg width="2" height="2"/>)");
+    Resources::Define("scenes/First.yaml",
+                      "objects: [{name: A, components: [SpriteRenderer: {sprite: sprites/own.svg}]}]");
+    const auto enter = [&](const std::string& scene) {
+        SceneLoading::Load(scene);
+        Step();
+    };
+    enter("First");
+    const std::weak_ptr<Texture> sprite = Resources::Load<Texture>("sprites/own.svg");
+
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(i >= 3 || !sprite.expired());
+        const std::string name = "Other" + std::to_string(i);
+        Resources::Define("scenes/" + name + ".yaml", "objects: []");
+        enter(name);
+    }
+    EXPECT_TRUE(sprite.expired());
+
+    enter("First");
+    EXPECT_TRUE(Scene::Find("A"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/loop/SceneLoading.h"
 #include "game/Launch.h"
+#include "tools/playtest/Benchmark.h"
 #include "tools/playtest/LevelRun.h"
 #include "tools/playtest/Monkey.h"
 #include "tools/playtest/Navigation.h"
@@ -69,6 +70,10 @@ void RunCampaign(Playthrough& game, const Arguments& arguments) {
     }
 }
 
+void RunBenchmark(Playthrough& game, const Arguments& arguments) {
+    VisitScenes(game, arguments.level, arguments.levels, Print);
+}
+
 void RunTour(Playthrough& game, const Arguments&) {
     TourScreens(game);
     Print(Report(game.TakeMeasurements()));
@@ -110,6 +115,10 @@ void AddCommands(CLI::App& commandLine, Arguments& arguments) {
 
     CLI::App* campaign = add("campaign", "Boot, then play levels in a row through end screens and map", RunCampaign);
     campaign->add_option("--levels", arguments.levels, "How many")->required()->check(CLI::PositiveNumber);
+
+    CLI::App* benchmark = add("benchmark", "The shop, then a campaign, with a line for each scene", RunBenchmark);
+    benchmark->add_option("--from", arguments.level, "The first level; 0 by default")->check(CLI::NonNegativeNumber);
+    benchmark->add_option("--levels", arguments.levels, "How many")->required()->check(CLI::PositiveNumber);
 
     add("tour", "Visit every screen once", RunTour);
 
