@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/content/Resources.h"
+#include "engine/core/Files.h"
 #include "engine/loop/SceneLoading.h"
 #include "engine/ui/UI.h"
 #include "framework/save/DataManager.h"
@@ -81,6 +82,9 @@ TEST_F(SceneFlowTest, ASwitchShowsThePopupThenSavesThenLoads) {
     LoadLevelScene(0);
     Step();
     EXPECT_TRUE(PopupShown());
+    EXPECT_FALSE(Files::Exists(DataManager::FilePath()));
+    Step();
+    EXPECT_TRUE(Files::Exists(DataManager::FilePath()));
     EXPECT_EQ(SceneLoading::ActiveScene(), "");
 
     StepSeconds(0.25f);
