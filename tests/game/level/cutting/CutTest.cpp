@@ -67,6 +67,7 @@ TEST_F(CutTest, WhatLiesBehindTheBladeDropsOffWhicheverWayTheRoadRuns) {
         const std::vector<Vector2>& uvs = piece.meshFilter->mesh->Uvs();
         EXPECT_NEAR(uvs.front().y, 14 / 23.0f, 1e-3f);  // the first of the 24 rows that is behind 7 of 12
         EXPECT_NEAR(uvs.back().y, 1, 1e-3f);
+        EXPECT_EQ(ClothAlong(*piece.renderTexture, 12, -1), Whole);
 
         game->Wait(5.1f);
         EXPECT_THAT(With<CutFlagPieceComp>(), IsEmpty());
