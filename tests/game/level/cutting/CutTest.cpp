@@ -128,10 +128,12 @@ TEST_F(CutTest, ARestoreUndoesTheLastOfTwoCuts) {
     for (const int framesBetween : {0, 30}) {
         SCOPED_TRACE(framesBetween);
         RunToBlades();
+        const std::size_t pulsesBefore = services.pulses.size();
         PutBlade("Blade0", 8);
         game->Step(framesBetween);
         Cut("Blade1", 4);
         EXPECT_EQ(ClothAlong(-1), "R1.5 W1.5 R1");
+        EXPECT_EQ(services.pulses.size() - pulsesBefore, framesBetween == 0 ? 1 : 2) << "one for each frame with a cut";
 
         TapRestore(Video::Watched);
         EXPECT_EQ(ClothAlong(-1), "R1.5 W1.5 R1.5 W1.5 R1.5 W0.5");
