@@ -6,13 +6,13 @@
 #include "engine/math/Random.h"
 #include "framework/save/DataManager.h"
 #include "game/level/collectibles/ClickableButtonEffectSystem.h"
+#include "game/screens/widgets/RewardedVideo.h"
 #include "game/shell/localization/LocalizationManager.h"
 #include "game/shell/player/PlayerData.h"
 #include "scene/binding/EntityExtensions.h"
 #include "scene/binding/SceneObjectEntity.h"
 #include "scene/parts/AnimatorComp.h"
 #include "scene/tween/TweenExtensions.h"
-#include "services/Services.h"
 
 namespace BroltGame::UpgradeSystem {
 namespace {
@@ -143,8 +143,7 @@ void UpgradeSystem::OnClicked(Type type, bool rewarded) {
     if (state.maxed) return;
 
     if (rewarded) {
-        Services::GetPublisher().ShowRewardedVideo("Upgrade" + NameOf(type), lifetime, [this, type](bool watched) {
-            if (!watched) return;
+        UI::OfferRewardedVideo("Upgrade" + NameOf(type), lifetime, [this, type] {
             Apply(type);
             UpdateButtons();
         });

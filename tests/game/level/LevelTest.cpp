@@ -118,8 +118,10 @@ void LevelTest::LiftFinger() {
     game->Step();
 }
 
-std::string LevelTest::ClothAlong(float band) const {
-    return RunsOfColor(level->Canvas(), {0, Flag().length}, {0, 1}, {band / Flag().width + 0.5f, 0});
+std::string LevelTest::ClothAlong(float band) const { return ClothAlong(level->Canvas(), Flag().length, band); }
+
+std::string LevelTest::ClothAlong(const RenderTexture& picture, float length, float band) const {
+    return RunsOfColor(picture, {0, length}, {0, 1}, {band / Flag().width + 0.5f, 0});
 }
 
 std::string LevelTest::ClothAcross(float distance) const {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/TemporaryFolder.h"
+#include "engine/render/RenderTexture.h"
 #include "game/level/flag/FakeFlagComp.h"
 #include "game/level/movement/SplineWalkerComp.h"
 #include "game/level/shared/LevelState.h"
@@ -46,6 +47,8 @@ protected:
     /// The canvas as runs of colour with their lengths, such as "R1.5 W10.5": from the carriers to the free end, at
     /// `band` from -3 on the left to 3 on the right. The letters are those of RGB and CMYK, and W.
     std::string ClothAlong(float band) const;
+    /// The same of another picture of the flag, such as a piece's, as if the flag were `length` long.
+    std::string ClothAlong(const RenderTexture& picture, float length, float band) const;
     /// From the left edge to the right one, so far behind the carriers.
     std::string ClothAcross(float distance) const;
 

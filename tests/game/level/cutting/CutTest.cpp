@@ -67,6 +67,7 @@ TEST_F(CutTest, WhatLiesBehindTheBladeDropsOffWhicheverWayTheRoadRuns) {
         const std::vector<Vector2>& uvs = piece.meshFilter->mesh->Uvs();
         EXPECT_NEAR(uvs.front().y, 14 / 23.0f, 1e-3f);  // the first of the 24 rows that is behind 7 of 12
         EXPECT_NEAR(uvs.back().y, 1, 1e-3f);
+        EXPECT_EQ(ClothAlong(*piece.renderTexture, 12, -1), Whole);
 
         game->Wait(5.1f);
         EXPECT_THAT(With<CutFlagPieceComp>(), IsEmpty());
@@ -127,10 +128,12 @@ TEST_F(CutTest, ARestoreUndoesTheLastOfTwoCuts) {
     for (const int framesBetween : {0, 30}) {
         SCOPED_TRACE(framesBetween);
         RunToBlades();
+        const std::size_t pulsesBefore = services.pulses.size();
         PutBlade("Blade0", 8);
         game->Step(framesBetween);
         Cut("Blade1", 4);
         EXPECT_EQ(ClothAlong(-1), "R1.5 W1.5 R1");
+        EXPECT_EQ(services.pulses.size() - pulsesBefore, framesBetween == 0 ? 1 : 2) << "one for each frame with a cut";
 
         TapRestore(Video::Watched);
         EXPECT_EQ(ClothAlong(-1), "R1.5 W1.5 R1.5 W1.5 R1.5 W0.5");

@@ -10,6 +10,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using Type = UpgradeUIComp::Type;
 using Bonus = UpgradeSystem::BonusCollectibleComp;
 
@@ -84,10 +85,11 @@ TEST_F(UpgradeSystemTest, TheOfferedUpgradeIsWonByAWatchedVideoAndAMaxedOneByNot
     EXPECT_THAT(TextsOf("EarningsUpgrade"), Contains("FREE"));
 
     TapForVideo("EarningsUpgrade", Video::Unavailable);
+    EXPECT_THAT(services.placements, IsEmpty());
     TapForVideo("EarningsUpgrade", Video::ClosedEarly);
     EXPECT_EQ(BonusDiamonds(), 0);
     TapForVideo("EarningsUpgrade", Video::Watched);
-    EXPECT_EQ(services.placements.back(), "UpgradeEarnings");
+    EXPECT_THAT(services.placements, ElementsAre("UpgradeEarnings", "UpgradeEarnings"));
     EXPECT_EQ(PlayerData::NumberOfDiamonds(), 5000);
     EXPECT_EQ(BonusDiamonds(), 25);
 
