@@ -2,6 +2,7 @@
 #include "game/level/collectibles/CollectibleSystem.h"
 #include "game/screens/end/GameUISystem.h"
 #include "game/shell/characters/CharacterManager.h"
+#include "game/shell/creative/CreativeHelper.h"
 #include "game/shell/player/PlayerData.h"
 #include "tests/game/screens/LevelScreenTest.h"
 
@@ -37,6 +38,20 @@ TEST_F(EndScreenTest, TheHudsButtonRestartsTheRun) {
 
     EXPECT_TRUE(IsShown("StartPopup"));
     EXPECT_THAT(services.gamesStarted, ElementsAre("0", "0"));
+}
+
+TEST_F(EndScreenTest, TheCreativeButtonsRestartOrPassOverTheRun) {
+    CreativeHelper::SetCreativeMode(true);
+    RunAndCollect(0);
+    TapOn("CreativeRestart");
+    AwaitSceneSwitch();
+    EXPECT_TRUE(IsShown("StartPopup"));
+    EXPECT_THAT(services.gamesStarted, ElementsAre("0", "0"));
+
+    TapOn("CreativeSkip");
+    AwaitSceneSwitch();
+    EXPECT_EQ(CurrentScene(), "Germany");
+    EXPECT_EQ(CustomSceneManager::LastUnlockedLevel(), 0);
 }
 
 TEST_F(EndScreenTest, ContinueComesLateAndLeadsToTheMap) {

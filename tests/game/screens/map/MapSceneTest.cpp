@@ -4,6 +4,8 @@
 #include "engine/loop/SceneLoading.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/screens/map/CountryComp.h"
@@ -70,6 +72,25 @@ protected:
         return names;
     }
 
+    /// Whether the point lies on the face of its country, which the land's top holds at the point's height.
+    static bool IsOnTopOf(const CountrySerialized& country, Vector3 point) {
+        const Mesh& mesh = *country.GetSceneObject().GetComponent<MeshFilter>()->mesh;
+        const Transform& transform = country.GetTransform();
+        const std::vector<int>& corners = mesh.Triangles();
+        const auto flat = [&](int corner) { return transform.TransformPoint(mesh.Vertices().at(corners[corner])); };
+        const auto side = [&](Vector3 a, Vector3 b) {
+            return (b.x - a.x) * (point.z - a.z) - (b.z - a.z) * (point.x - a.x);
+        };
+
+        for (int i = 0; i + 2 < std::ssize(corners); i += 3) {
+            const Vector3 a = flat(i), b = flat(i + 1), c = flat(i + 2);
+            if (std::max({std::abs(a.y - point.y), std::abs(b.y - point.y), std::abs(c.y - point.y)}) > 0.01f) continue;
+            const float ab = side(a, b), bc = side(b, c), ca = side(c, a);
+            if ((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0)) return true;
+        }
+        return false;
+    }
+
     Color ColorAt(Vector3 point) {
         StepAndDraw();
         return Testing::PixelAt(*Graphics::Screenshot(), Vector2(Camera::Main()->WorldToViewportPoint(point)));
@@ -118,6 +139,12 @@ TEST_F(MapSceneTest, FlagsLieUprightAndUnmirroredOnTheMainland) {
 
     StepSeconds(WholeTravel);
     EXPECT_THAT(ColorAt(Park("Germany") + Northwards), Testing::LooksLike(Colors::Black));
+}
+
+TEST_F(MapSceneTest, EveryCountryHasItsParkPointOnItsOwnLand) {
+    OpenAfter(0);
+    for (const Ref<CountrySerialized>& country : Scene::FindObjectsOfType<CountrySerialized>())
+        EXPECT_TRUE(IsOnTopOf(*country, country->t.parkPosition->Position())) << country->t.name;
 }
 
 TEST_F(MapSceneTest, TheReachedCountryBobsWithoutDrifting) {
