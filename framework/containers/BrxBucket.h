@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -17,15 +16,18 @@ public:
     }
 
     T PickRandom() {
-        T element = Peek();
-        buffer.reset();
-        return element;
+        if (bufferEmpty) return Draw();
+        bufferEmpty = true;
+        return buffer;
     }
 
     /// What the next PickRandom will give.
     T Peek() {
-        if (!buffer) buffer = Draw();
-        return *buffer;
+        if (bufferEmpty) {
+            buffer = Draw();
+            bufferEmpty = false;
+        }
+        return buffer;
     }
 
     /// Fills the bag again; an element that Peek has drawn ahead stays next.
@@ -52,5 +54,6 @@ private:
 
     std::vector<Element> pickList;  // what is left in this round
     std::vector<Element> list;
-    std::optional<T> buffer;
+    T buffer{};  // drawn ahead by Peek
+    bool bufferEmpty = true;
 };

@@ -20,7 +20,9 @@ public:
 
     void AddTransition(const TState& fromState, const TState& toState, const TAction& action,
                        TransitionCallback OnTransition = {}) {
-        states.at(fromState).insert_or_assign(action, Transition{toState, std::move(OnTransition)});
+        State& state = states.at(fromState);
+        state.actions.insert_or_assign(action, toState);
+        state.transitionCallbacks.insert_or_assign(action, std::move(OnTransition));
     }
 
     /// From every state added so far, except `toState` itself.
@@ -34,21 +36,21 @@ public:
     /// False when the current state has no such action. The callback runs before the state changes.
     bool Action(const TAction& action) {
         const State& state = states.at(currentState);
-        const auto found = state.find(action);
-        if (found == state.end()) return false;
+        const auto found = state.actions.find(action);
+        if (found == state.actions.end()) return false;
 
-        const Transition transition = found->second;  // a copy: the callback may replace it
-        if (transition.callback) transition.callback(currentState, transition.target);
-        currentState = transition.target;
+        const TState target = found->second;
+        const TransitionCallback callback = state.transitionCallbacks.at(action);  // a copy: it may replace itself
+        if (callback) callback(currentState, target);
+        currentState = target;
         return true;
     }
 
 private:
-    struct Transition {
-        TState target;
-        TransitionCallback callback;
+    struct State {
+        std::map<TAction, TState> actions;  // where each leads
+        std::map<TAction, TransitionCallback> transitionCallbacks;
     };
-    using State = std::map<TAction, Transition>;
 
     std::map<TState, State> states;
 };

@@ -28,19 +28,25 @@ protected:
 /// Collects the tunable values of a manager's systems, for an inspector. It must not outlive the manager.
 class TuneMono final : public Behaviour {
 public:
+    /// A value that a system offers, by name.
     template <class T>
-    struct TunedValue {
+    struct FieldInfo {
         std::string name;
         T* value = nullptr;
+    };
+
+    template <class T>
+    struct TunedValue {
+        FieldInfo<T> fieldInfo;
         System* system = nullptr;
     };
 
     static TuneMono& Tune(SystemManager& systemManager);
     void Setup(SystemManager& sysManager);
 
-    void Add(std::string name, float& value) { floatValues.push_back({std::move(name), &value, visited}); }
-    void Add(std::string name, int& value) { intValues.push_back({std::move(name), &value, visited}); }
-    void Add(std::string name, bool& value) { boolValues.push_back({std::move(name), &value, visited}); }
+    void Add(std::string name, float& value) { floatValues.push_back({{std::move(name), &value}, visited}); }
+    void Add(std::string name, int& value) { intValues.push_back({{std::move(name), &value}, visited}); }
+    void Add(std::string name, bool& value) { boolValues.push_back({{std::move(name), &value}, visited}); }
 
     SystemManager* systemManager = nullptr;
     std::vector<TunedValue<float>> floatValues;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <stdexcept>
 #include <type_traits>
 #include <vector>
 
@@ -17,7 +18,13 @@ public:
     explicit ComparisonComparer(Comparison comparison) : comparison(std::move(comparison)) {}
 
     int Compare(const T& x, const T& y) const { return comparison(x, y); }
-    bool operator()(const T& x, const T& y) const { return Compare(x, y) < 0; }
+
+    /// Throws std::invalid_argument for a comparison that puts each of two elements first, which no sort survives.
+    bool operator()(const T& x, const T& y) const {
+        if (Compare(x, y) >= 0) return false;
+        if (Compare(y, x) <= 0) throw std::invalid_argument("The comparison puts each of two elements first");
+        return true;
+    }
 
 private:
     Comparison comparison;

@@ -34,6 +34,15 @@ void ForEachChild(const Transform& transform, const std::function<void(SceneObje
     }
 }
 
+/// Each child before its own subtree.
+Ref<Transform> GetChildByNameR(const Transform& transform, std::string_view name) {
+    for (Transform* child : transform.Children()) {
+        if (child->GetSceneObject().name == name) return child;
+        if (const Ref<Transform> below = GetChildByNameR(*child, name)) return below;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void BrxReset(Transform& transform) {
@@ -90,11 +99,7 @@ void BrxSetLocalScaleXZ(Transform& transform, float x, float z) { ChangeScale(tr
 void BrxSetLocalScaleYZ(Transform& transform, float y, float z) { ChangeScale(transform, {.y = y, .z = z}); }
 
 Ref<Transform> BrxGetChildByName(const Transform& transform, std::string_view name) {
-    for (Transform* child : transform.Children()) {
-        if (child->GetSceneObject().name == name) return child;
-        if (const Ref<Transform> below = BrxGetChildByName(*child, name)) return below;
-    }
-    return nullptr;
+    return GetChildByNameR(transform, name);
 }
 
 void BrxActivateChildren(Transform& transform) {

@@ -18,6 +18,8 @@ struct SceneSingletonAttribute {
     bool destroyOnLoad = true;
     /// The template for `LoadedFromResources`.
     std::string resourcesLoadPath;
+    /// Never read: an instance is always made by the ways above, or found in a scene.
+    bool allowSetInstance = false;
 
     /// For a manager that lasts as long as the program, and whose template has the name of its class.
     static SceneSingletonAttribute KeptFromResources(const std::string& resourcesPath) {

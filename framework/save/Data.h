@@ -14,6 +14,8 @@ namespace BroltLib::DataManagement {
 template <class Value>
 class Table {
 public:
+    using ValueType = Value;
+
     bool Contains(std::string_view key) const { return positions.contains(key); }
 
     /// The value under `key`; a missing key is first given `initial`.

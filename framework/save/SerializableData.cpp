@@ -4,10 +4,12 @@
 #include <concepts>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <tuple>
+#include <type_traits>
 
 #include "framework/save/SaveFormatError.h"
 
-namespace BroltLib::DataManagement::SerializableData {
+namespace BroltLib::DataManagement {
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -20,16 +22,61 @@ constexpr const char* NotANumber = "NaN";
 constexpr const char* PositiveInfinity = "Infinity";
 constexpr const char* NegativeInfinity = "-Infinity";
 
-/// Visits the tables in the order of the file, with the names of their two members.
-void ForEachTable(auto& data, auto visit) {
-    visit(data.intTable, "intValues", "intKeys");
-    visit(data.boolTable, "boolValues", "boolKeys");
-    visit(data.longTable, "longValues", "longKeys");
-    visit(data.stringTable, "stringValues", "stringKeys");
-    visit(data.floatTable, "floatValues", "floatKeys");
-    visit(data.intListTable, "intListValues", "intListKeys");
-    visit(data.stringListTable, "stringListValues", "stringListKeys");
-    visit(data.floatListTable, "floatListValues", "floatListKeys");
+/// One table of the store and the two members that carry it in the file.
+template <class Value, class Stored>
+struct Column {
+    Table<Value> Data::*table;
+    std::vector<Stored> SerializableData::*values;
+    std::vector<std::string> SerializableData::*keys;
+    const char* valuesName;
+    const char* keysName;
+};
+
+template <class Value, class Stored>
+Column(Table<Value> Data::*, std::vector<Stored> SerializableData::*, std::vector<std::string> SerializableData::*,
+       const char*, const char*) -> Column<Value, Stored>;
+
+using Form = SerializableData;
+
+/// In the order of the file.
+constexpr std::tuple Columns{
+    Column{&Data::intTable, &Form::intValues, &Form::intKeys, "intValues", "intKeys"},
+    Column{&Data::boolTable, &Form::boolValues, &Form::boolKeys, "boolValues", "boolKeys"},
+    Column{&Data::longTable, &Form::longValues, &Form::longKeys, "longValues", "longKeys"},
+    Column{&Data::stringTable, &Form::stringValues, &Form::stringKeys, "stringValues", "stringKeys"},
+    Column{&Data::floatTable, &Form::floatValues, &Form::floatKeys, "floatValues", "floatKeys"},
+    Column{&Data::intListTable, &Form::intListValues, &Form::intListKeys, "intListValues", "intListKeys"},
+    Column{&Data::stringListTable, &Form::stringListValues, &Form::stringListKeys, "stringListValues",
+           "stringListKeys"},
+    Column{&Data::floatListTable, &Form::floatListValues, &Form::floatListKeys, "floatListValues", "floatListKeys"},
+};
+
+void ForEachColumn(auto visit) {
+    std::apply([&visit](const auto&... column) { (visit(column), ...); }, Columns);
+}
+
+/// `IntList`, `StringList` or `FloatList`.
+template <class T>
+concept ListWrapper = requires(T wrapper) {
+    wrapper.list;
+};
+
+template <class Stored, class Value>
+Stored Wrap(const Value& value) {
+    if constexpr (std::is_same_v<Stored, Value>) {
+        return value;
+    } else {
+        return Stored{value};
+    }
+}
+
+template <class Value, class Stored>
+Value Unwrap(const Stored& stored) {
+    if constexpr (std::is_same_v<Stored, Value>) {
+        return stored;
+    } else {
+        return stored.list;
+    }
 }
 
 template <class Value>
@@ -43,10 +90,10 @@ Json Encode(float value) {
     return value;
 }
 
-template <class Element>
-Json Encode(const std::vector<Element>& list) {
+template <ListWrapper Wrapper>
+Json Encode(const Wrapper& wrapper) {
     Json elements = Json::array();
-    for (const Element& element : list) elements.push_back(Encode(element));
+    for (const auto& element : wrapper.list) elements.push_back(Encode(element));
     return Json::object({{ListMember, std::move(elements)}});
 }
 
@@ -90,9 +137,21 @@ void Decode(const Json& json, float& value) {
     }
 }
 
+template <ListWrapper Wrapper>
+void Decode(const Json& json, Wrapper& wrapper);
+
 template <class Element>
-void Decode(const Json& json, std::vector<Element>& list) {
-    for (const Json& element : ArrayMember(json, ListMember)) Decode(element, list.emplace_back());
+void DecodeArray(const Json& array, std::vector<Element>& into) {
+    for (const Json& json : array) {
+        Element element{};
+        Decode(json, element);
+        into.push_back(std::move(element));
+    }
+}
+
+template <ListWrapper Wrapper>
+void Decode(const Json& json, Wrapper& wrapper) {
+    DecodeArray(ArrayMember(json, ListMember), wrapper.list);
 }
 
 Json Parse(std::string_view text) {
@@ -104,36 +163,54 @@ Json Parse(std::string_view text) {
 
 }  // namespace
 
-std::string ToJson(const Data& data) {
-    Json root = Json::object();
-    ForEachTable(data, [&root](const auto& table, const char* valuesName, const char* keysName) {
-        root[valuesName] = Json::array();
-        root[keysName] = Json::array();
-        for (const auto& [key, value] : table) {
-            root[valuesName].push_back(Encode(value));
-            root[keysName].push_back(key);
+SerializableData SerializableData::Of(const Data& data) {
+    SerializableData form;
+    ForEachColumn([&](const auto& column) {
+        using Stored = typename std::remove_reference_t<decltype(form.*column.values)>::value_type;
+        for (const auto& [key, value] : data.*column.table) {
+            (form.*column.values).push_back(Wrap<Stored>(value));
+            (form.*column.keys).push_back(key);
         }
+    });
+    return form;
+}
+
+Data SerializableData::ToData() const {
+    Data data;
+    ForEachColumn([&](const auto& column) {
+        using Value = typename std::remove_cvref_t<decltype(data.*column.table)>::ValueType;
+        const auto& values = this->*column.values;
+        const auto& keys = this->*column.keys;
+        Require(keys.size() >= values.size(), "a table has fewer keys than values");
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            Require(!(data.*column.table).Contains(keys[i]), "a key stands twice in one table");
+            (data.*column.table).GetOrAdd(keys[i], Unwrap<Value>(values[i]));
+        }
+    });
+    return data;
+}
+
+std::string SerializableData::Write() const {
+    Json root = Json::object();
+    ForEachColumn([&](const auto& column) {
+        Json& values = root[column.valuesName] = Json::array();
+        for (const auto& value : this->*column.values) values.push_back(Encode(value));
+        root[column.keysName] = this->*column.keys;
     });
     constexpr int NoWhitespace = -1;
     return root.dump(NoWhitespace, ' ', false, Json::error_handler_t::replace);
 }
 
-Data FromJson(std::string_view text) try {
+SerializableData SerializableData::Read(std::string_view text) try {
     const Json root = Parse(text);
-    Data data;
-    ForEachTable(data, [&root](auto& table, const char* valuesName, const char* keysName) {
-        const Json& values = ArrayMember(root, valuesName);
-        const Json& keys = ArrayMember(root, keysName);
-        Require(keys.size() >= values.size(), "a table has fewer keys than values");
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            const auto key = keys[i].get<std::string>();
-            Require(!table.Contains(key), "a key stands twice in one table");
-            Decode(values[i], table.GetOrAdd(key));
-        }
+    SerializableData form;
+    ForEachColumn([&](const auto& column) {
+        DecodeArray(ArrayMember(root, column.valuesName), form.*column.values);
+        DecodeArray(ArrayMember(root, column.keysName), form.*column.keys);
     });
-    return data;
+    return form;
 } catch (const Json::exception& error) {
     throw SaveFormatError(error.what());
 }
 
-}  // namespace BroltLib::DataManagement::SerializableData
+}  // namespace BroltLib::DataManagement

@@ -25,7 +25,11 @@ TweenFactory& TweenFactory::CreateFactory(Entity entity, bool isLocal) {
     const auto idle =
         std::find_if(Pool.begin(), Pool.end(), [](const auto& one) { return one->state.entity.IsNull(); });
     TweenFactory& factory = idle != Pool.end() ? **idle : *Pool.emplace_back(new TweenFactory);
-    factory.state = {.entity = entity, .isLocal = isLocal, .current = pose};
+    factory.state = {.entity = entity,
+                     .isLocal = isLocal,
+                     .currentPos = pose.pos,
+                     .currentRot = pose.rot,
+                     .currentScale = pose.scale};
     return factory;
 }
 
@@ -35,57 +39,57 @@ void TweenFactory::Release(TweenFactory& tweenFactory) {
 }
 
 TweenFactory& TweenFactory::Move(float duration, Vector3 movement, EasingFunction easingFunction) {
-    return AddTween(PositionTween::Move(state.current.pos, movement, easingFunction), duration);
+    return AddTween(PositionTween::Move(state.currentPos, movement, easingFunction), duration);
 }
 
 TweenFactory& TweenFactory::MoveTo(float duration, Vector3 targetPos, EasingFunction easingFunction) {
-    return AddTween(PositionTween::MoveTo(state.current.pos, targetPos, easingFunction), duration);
+    return AddTween(PositionTween::MoveTo(state.currentPos, targetPos, easingFunction), duration);
 }
 
 TweenFactory& TweenFactory::PunchMove(float duration, Vector3 movement, EasingFunction easingFunction) {
-    const Vector3 rest = state.current.pos;
+    const Vector3 rest = state.currentPos;
     return Move(0, movement, Easing::Linear).MoveTo(duration, rest, easingFunction);
 }
 
 TweenFactory& TweenFactory::ShakePosition(float duration, float minDistance, float maxDistance, int nSamples) {
-    return AddTween(ShakePosTween::Shake(state.current.pos, minDistance, maxDistance, nSamples), duration);
+    return AddTween(ShakePosTween::Shake(state.currentPos, minDistance, maxDistance, nSamples), duration);
 }
 
 TweenFactory& TweenFactory::Jump(float duration, Vector3 jumpMovement) {
-    return AddTween(JumpTween::Jump(state.current.pos, jumpMovement), duration);
+    return AddTween(JumpTween::Jump(state.currentPos, jumpMovement), duration);
 }
 
 TweenFactory& TweenFactory::JumpTo(float duration, Vector3 endPos, Vector3 jumpMovement) {
-    return AddTween(JumpTween::JumpTo(state.current.pos, endPos, jumpMovement), duration);
+    return AddTween(JumpTween::JumpTo(state.currentPos, endPos, jumpMovement), duration);
 }
 
 TweenFactory& TweenFactory::Rotate(float duration, Quaternion deltaRot, EasingFunction easingFunction) {
-    return AddTween(RotationTween::Rotate(state.current.rot, deltaRot, easingFunction), duration);
+    return AddTween(RotationTween::Rotate(state.currentRot, deltaRot, easingFunction), duration);
 }
 
 TweenFactory& TweenFactory::RotateTo(float duration, Quaternion targetRotation, EasingFunction easingFunction) {
-    return AddTween(RotationTween::RotateTo(state.current.rot, targetRotation, easingFunction), duration);
+    return AddTween(RotationTween::RotateTo(state.currentRot, targetRotation, easingFunction), duration);
 }
 
 TweenFactory& TweenFactory::RotateSwing(float duration, Quaternion amount, int numberOfShakes) {
-    return AddTween(RotationSwingTween::Swing(state.current.rot, amount, numberOfShakes), duration);
+    return AddTween(RotationSwingTween::Swing(state.currentRot, amount, numberOfShakes), duration);
 }
 
 TweenFactory& TweenFactory::Scale(float duration, Vector3 scaleAmount, EasingFunction easingFunction) {
-    return AddTween(ScaleTween::Scale(state.current.scale, scaleAmount, easingFunction), duration);
+    return AddTween(ScaleTween::Scale(state.currentScale, scaleAmount, easingFunction), duration);
 }
 
 TweenFactory& TweenFactory::ScaleTo(float duration, Vector3 targetScale, EasingFunction easingFunction) {
-    return AddTween(ScaleTween::ScaleTo(state.current.scale, targetScale, easingFunction), duration);
+    return AddTween(ScaleTween::ScaleTo(state.currentScale, targetScale, easingFunction), duration);
 }
 
 TweenFactory& TweenFactory::PunchScale(float duration, Vector3 scaleAmount, EasingFunction easingFunction) {
-    const Vector3 rest = state.current.scale;
+    const Vector3 rest = state.currentScale;
     return Scale(0, scaleAmount, Easing::Linear).ScaleTo(duration, rest, easingFunction);
 }
 
 TweenFactory& TweenFactory::ShakeScale(float duration, float minScaleDif, float maxScaleDif, int nSamples) {
-    return AddTween(ShakeScaleTween::Shake(state.current.scale, minScaleDif, maxScaleDif, nSamples), duration);
+    return AddTween(ShakeScaleTween::Shake(state.currentScale, minScaleDif, maxScaleDif, nSamples), duration);
 }
 
 TweenFactory& TweenFactory::AddCallback(std::function<void(Entity)> action) {
@@ -107,7 +111,11 @@ TweenFactory& TweenFactory::AddTween(TweenPtr tween, float startTime, float endT
 
     tween->startTime = startTime;
     tween->endTime = endTime;
-    tween->Predict(state.current);
+    TweenPose end{state.currentPos, state.currentRot, state.currentScale};
+    tween->Predict(end);
+    state.currentPos = end.pos;
+    state.currentRot = end.rot;
+    state.currentScale = end.scale;
     state.currentTime = endTime;
     tweens.push_back(std::move(tween));
     return *this;

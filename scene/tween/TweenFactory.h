@@ -62,9 +62,11 @@ private:
         /// Null while the builder is idle.
         Entity entity = Entity::Null;
         bool isLocal = false;
-        /// When and where the next step starts.
+        // When and where the next step starts, as the steps so far predict it.
         float currentTime = 0;
-        TweenPose current;
+        Vector3 currentPos;
+        Quaternion currentRot;
+        Vector3 currentScale{1, 1, 1};
     };
 
     TweenFactory() = default;

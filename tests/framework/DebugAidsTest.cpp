@@ -93,7 +93,7 @@ TEST_F(DebugAidsTest, TuningReachesTheFieldsThatASystemOffers) {
 
     const auto& values = Tune::TuneMono::Tune(manager).floatValues;
     ASSERT_EQ(values.size(), 1u);
-    EXPECT_EQ(values[0].value, &tunable.speed);
+    EXPECT_EQ(values[0].fieldInfo.value, &tunable.speed);
     EXPECT_EQ(values[0].system, &tunable);
 }
 

@@ -57,13 +57,16 @@ TEST_F(ExtensionsTest, NamesAreSoughtDepthFirstAndBehavioursBreadthFirst) {
     EXPECT_THROW(BrxRectTransform(root), std::invalid_argument);
 }
 
-TEST(ListExtensionsTest, SortingIsStableAndAnEmptyListHasNoLast) {
+TEST(ListExtensionsTest, SortingIsStableRefusesNoOrderAndAnEmptyListHasNoLast) {
     const std::vector<std::string> words{"ccc", "b", "aaa", "a"};
     const auto byLength = [](const std::string& a, const std::string& b) {
         return static_cast<int>(std::ssize(a) - std::ssize(b));
     };
     std::vector<std::string> sorted = SortExtensions::OrderBy(words, byLength);
     EXPECT_THAT(sorted, ElementsAre("b", "a", "ccc", "aaa"));
+
+    const auto alwaysFirst = [](const std::string&, const std::string&) { return -1; };
+    EXPECT_THROW(SortExtensions::Sort(sorted, alwaysFirst), std::invalid_argument);
 
     sorted.clear();
     EXPECT_THROW(ListExtensions::BrxLast(sorted), std::out_of_range);
