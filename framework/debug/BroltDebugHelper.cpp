@@ -27,10 +27,9 @@ void BroltDebugHelper::Add(TextInfo info) {
 
 void BroltDebugHelper::OnGUI() {
     const Ref<Camera> camera = Camera::Main();
-    for (TextInfo& info : std::exchange(textInfos, {})) {
+    for (const TextInfo& info : std::exchange(textInfos, {})) {
         const Vector3 point = camera ? camera->WorldToScreenPoint(info.pos) : Vector3{};
-        if (point.z > 0)
-            Gui::Label({point.x, Screen::Height() - point.y}, std::move(info.text), {info.fontSize, info.color});
+        if (point.z > 0) Gui::Label({point.x, Screen::Height() - point.y}, info.text, {info.fontSize, info.color});
     }
 }
 

@@ -71,8 +71,8 @@ std::vector<Vector2> SmoothLine(std::span<const Vector2> points, float radius, f
             add(points[i]);
             continue;
         }
-        const Vector2 previous = points[(i + count - 1) % count];
-        const Vector2 next = points[(i + 1) % count];
+        const Vector2& previous = points[(i + count - 1) % count];
+        const Vector2& next = points[(i + 1) % count];
         for (const Vector2& point : RoundCorner(previous, points[i], next, radius, smoothingStepAngle)) add(point);
     }
     return smooth;

@@ -74,8 +74,8 @@ void ResizePolygon(std::span<Vector3> polygon, float offset) { MoveCorners(polyg
 bool IsInsidePolygon(std::span<const Vector2> polygon, Vector2 point) {
     bool inside = false;
     for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vector2 a = polygon[i];
-        const Vector2 b = polygon[(i + polygon.size() - 1) % polygon.size()];
+        const Vector2& a = polygon[i];
+        const Vector2& b = polygon[(i + polygon.size() - 1) % polygon.size()];
         const bool passesHeight = (point.y < a.y) != (point.y < b.y);
         if (passesHeight && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
     }

@@ -22,9 +22,9 @@ bool IsClockwise(std::span<const Vector3> points);
 /// The unit vector that points away from both neighbours of a corner.
 template <class Point>
 Point CornerDirection(std::span<const Point> polygon, std::size_t idx) {
-    const Point corner = polygon[idx];
-    const Point previous = polygon[(idx + polygon.size() - 1) % polygon.size()];
-    const Point next = polygon[(idx + 1) % polygon.size()];
+    const Point& corner = polygon[idx];
+    const Point& previous = polygon[(idx + polygon.size() - 1) % polygon.size()];
+    const Point& next = polygon[(idx + 1) % polygon.size()];
     return Normalized(Normalized(corner - next) + Normalized(corner - previous));
 }
 

@@ -41,7 +41,7 @@ void Turn(Entity cube) {
 /// Two entities on one object, each with a timeline of its own.
 void BobAndSwing(SceneObject& child, World& world) {
     TweenFactory& bob = TweenExtensions::Tween(child, world, true);
-    for (Vector3 way : {Axis::Up, Axis::Down, Axis::Up, Axis::Down}) bob.Move(0.25f, way, Easing::SmoothStart2);
+    for (const Vector3& way : {Axis::Up, Axis::Down, Axis::Up, Axis::Down}) bob.Move(0.25f, way, Easing::SmoothStart2);
     bob.Start();
 
     TweenExtensions::Tween(child, world, true).RotateSwing(10, Roll(45), Swings).UnbindEntity().Start();
