@@ -1,4 +1,6 @@
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "game/level/camera/CameraHelpers.h"
 #include "game/level/cameratest/CameraPositionAdjustmentSystem.h"
 #include "game/level/cameratest/CameraShakeComp.h"
 #include "scene/binding/SceneObjectEntity.h"
@@ -72,6 +74,25 @@ TEST_F(CameraDemoTest, ACameraBacksAwayByWholeStepsAndNoFurtherThanAllowed) {
     EXPECT_NEAR(backedAway({0, 0, -2}, 50), 2.4f, 1e-4f);
     EXPECT_NEAR(backedAway({0, 0, -50}, 50), 10, 1e-4f);
     EXPECT_NEAR(backedAway({0, 0, -2}, 0), 0, 1e-4f);
+}
+
+TEST_F(CameraDemoTest, AnOverlayCameraIsInTheMainCamerasStackOnceWhileItIsEnabled) {
+    OpenSceneText(R"(
+objects:
+  - {name: Main, components: [Camera]}
+  - {name: Overlay, components: [Camera: {overlay: true}, OverlayCameraMono]}
+)");
+    const Camera& main = *Named("Main").GetComponent<Camera>();
+    SceneObject& overlay = Named("Overlay");
+    const Ref<Camera> camera = overlay.GetComponent<Camera>();
+    const auto inStack = [&] { return std::ranges::count(main.stack, camera); };
+    EXPECT_EQ(inStack(), 1);
+
+    overlay.SetActive(false);
+    EXPECT_EQ(inStack(), 0);
+    overlay.SetActive(true);
+    overlay.GetComponent<CameraSystems::OverlayCameraMono>()->AddToStack();
+    EXPECT_EQ(inStack(), 1);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "game/level/helpers/ActiveRagdollMono.h"
 #include "game/level/helpers/authoring/SplinePlacer.h"
 #include "game/level/helpers/trajectory/Trajectory.h"
+#include "game/level/track/SplineData.h"
+#include "game/level/track/SplinePositionComp.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Poses.h"
 
@@ -104,6 +106,31 @@ objects:
   - {name: Placer, components: [SplinePlacer]}
 )");
     EXPECT_EQ(Named("Placer").GetComponent<SplinePlacer>()->spline, Named("Near").GetComponent<SplineCurve>());
+}
+
+TEST_F(SceneHelpersTest, OfTwoSplinesAsNearTheOneListedFirstComesFirst) {
+    OpenSceneText(R"(
+objects:
+  - {name: Far, position: [9, 0, 0], components: [SplineCurve: &line {points: [[0, 0, 0], [0, 0, 9]]}]}
+  - {name: Right, position: [4, 0, 0], components: [SplineCurve: *line]}
+  - {name: Left, position: [-4, 0, 0], tag: FlyEndSpline, components: [SplineCurve: *line]}
+)");
+    constexpr Vector3 Point{0, 0, 5};
+    const auto name = [](const Ref<SplineCurve>& spline) { return spline->GetSceneObject().name; };
+    const Ref<SplineCurve> right = Named("Right").GetComponent<SplineCurve>();
+    const Ref<SplineCurve> left = Named("Left").GetComponent<SplineCurve>();
+
+    std::vector<std::string> sorted;
+    for (const Ref<SplineCurve>& spline : SerializedComponents::SplinePositionSerialized::GetSplinesSorted(Point)) {
+        sorted.push_back(name(spline));
+    }
+    EXPECT_THAT(sorted, testing::ElementsAre("Right", "Left", "Far")) << "no tag is left out";
+
+    for (const auto& [splines, nearest] : {std::pair{std::vector{right, left}, "Right"}, {{left, right}, "Left"}}) {
+        Ref<SplineCurve> found;
+        Spline::SplineData{.splines = splines}.Project(Point, found);
+        EXPECT_EQ(name(found), nearest);
+    }
 }
 
 TEST(RandomizedTest, DrawsFromTheLineBetweenItsEndsOnlyWhenAskedTo) {

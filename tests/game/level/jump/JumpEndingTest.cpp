@@ -2,6 +2,7 @@
 #include "engine/ui/WorldText.h"
 #include "game/level/jump/JumpGoalComp.h"
 #include "game/level/jump/SignSystem.h"
+#include "game/shell/creative/CreativeHelper.h"
 #include "tests/game/level/LevelTest.h"
 #include "tests/support/Poses.h"
 
@@ -54,6 +55,20 @@ TEST_F(JumpEndingTest, AfterTheAdvertTheFlagHangsFromTheEdgeAndEachUnitGetsItsSi
     const Transform& lastView = *With<JumpGoalComp>().at(0).GetComponent<JumpGoalComp>().cameraTransform;
     EXPECT_THAT(Camera::Main()->GetTransform().Position(), IsAt(lastView.Position()));
     EXPECT_THAT(Camera::Main()->GetTransform().Rotation(), IsTurned(lastView.Rotation()));
+}
+
+TEST_F(JumpEndingTest, FromTheGoalOnTheFlagSwingsFreelyWhateverTheCreativeSetting) {
+    using namespace CreativeHelper;
+    SetCreativeMode(true);
+    SetFlagPhysicsType(FlagPhysicsTypes::Static);
+    RunIntoAdvert();
+    FakeFlagComp& flag = Flag();
+    const float third = flag.pointPositions[3].x;
+
+    flag.startTransform->Translate({1, 0, 0});
+    game->Step();
+    EXPECT_NEAR(flag.pointPositions[3].x, third, 1e-4f) << "a board would have moved at once";
+    EXPECT_NEAR(Distance(flag.pointPositions[0], flag.pointPositions[1]), 0.5f, 1e-4f);
 }
 
 TEST_F(JumpEndingTest, AnAdvertThatEndsAfterItsLevelIsGoneDoesNothing) {
