@@ -130,7 +130,7 @@ void Application::RunFrames() {
             continue;
         }
 
-        const Vector2 size = window.GameArea().size;
+        const Vector2 size = window.PictureSize();
         Screen::SetSize(RoundToInt(size.x), RoundToInt(size.y));
         Update();
         Draw();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -60,6 +61,17 @@ SDL_Window* OpenWindow(const std::string& title, Vector2 size) {
                             RoundToInt(size.y), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
+/// The longest side of a frame that the device can draw, and that is worth its memory.
+int LargestPicture() {
+    constexpr int Affordable = 4096;  // a frame's buffers take some 340 MB at 2304x4096
+
+    GLint textures = 0;
+    GLint renderbuffers = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &textures);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffers);
+    return std::min({Affordable, textures, renderbuffers});
+}
+
 }  // namespace
 
 struct Window::Native {
@@ -81,6 +93,7 @@ struct Window::Native {
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
     std::optional<Device> device;
+    int largestPicture = 0;
 };
 
 Window::Window(const std::string& title, int width, int height, bool offscreen)
@@ -98,6 +111,7 @@ Window::Window(const std::string& title, int width, int height, bool offscreen)
 
     GlObject::ContextOpened();
     native->device.emplace();
+    native->largestPicture = LargestPicture();
 }
 
 Window::~Window() {
@@ -114,9 +128,16 @@ Rect Window::GameArea() const {
     return {{std::floor((pixels.x - width) / 2), 0}, {width, pixels.y}};
 }
 
+Vector2 Window::PictureSize() const {
+    const Vector2 area = GameArea().size;
+    const float shrink = std::min(1.0f, native->largestPicture / std::max(area.x, area.y));
+    return {std::max(std::floor(area.x * shrink), 1.0f), std::max(std::floor(area.y * shrink), 1.0f)};
+}
+
 Vector2 Window::ToScreenPoint(Vector2 windowPoint) const {
     const Vector2 share = windowPoint / Size();
-    return Vector2{share.x, 1 - share.y} * native->PixelSize() - GameArea().position;
+    const Rect area = GameArea();
+    return (Vector2{share.x, 1 - share.y} * native->PixelSize() - area.position) * PictureSize() / area.size;
 }
 
 Vector2 Window::Size() const { return native->Measure(SDL_GetWindowSize); }
@@ -126,13 +147,13 @@ bool Window::IsMinimized() const { return (SDL_GetWindowFlags(native->window.get
 void Window::Present() {
     constexpr Color Surround{0.15f, 0.2f, 0.29f};
 
-    const TextureTarget& picture = native->device->Picture();
+    const Rect area = GameArea();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (Vector2{picture.Width(), picture.Height()} != native->PixelSize()) {
+    if (area.size != native->PixelSize()) {
         glClearColor(Surround.r, Surround.g, Surround.b, Surround.a);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    picture.CopyToTarget(RoundToInt(GameArea().position.x));
+    native->device->Picture().CopyToTarget(area);
     SDL_GL_SwapWindow(native->window.get());
     if (VideoSystem::IsInvisible()) glFinish();
 }

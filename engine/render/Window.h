@@ -18,7 +18,10 @@ public:
 
     /// The pixels that the game takes, from the bottom left: all, or an upright part in the middle of a wide window.
     Rect GameArea() const;
-    /// From a position as the platform's pointer events give it to pixels from the game area's bottom left.
+    /// The pixels that a frame is drawn in: those of the game area, shrunk alike on both sides where the device could
+    /// not draw or afford that many. The window stretches them over the game area.
+    Vector2 PictureSize() const;
+    /// From a position as the platform's pointer events give it to pixels of the picture from its bottom left.
     Vector2 ToScreenPoint(Vector2 windowPoint) const;
     /// In the units of those events.
     Vector2 Size() const;

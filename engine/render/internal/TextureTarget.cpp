@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/math/Scalar.h"
+
 namespace Engine {
 namespace {
 
@@ -75,9 +77,12 @@ void TextureTarget::BindAsTarget() const {
     glViewport(0, 0, width, height);
 }
 
-void TextureTarget::CopyToTarget(int x, int y) const {
+void TextureTarget::CopyToTarget(const Rect& place) const {
+    const Vector2 end = place.Max();
+    const GLenum filter = place.size == Vector2{width, height} ? GL_NEAREST : GL_LINEAR;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
-    glBlitFramebuffer(0, 0, width, height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, width, height, RoundToInt(place.position.x), RoundToInt(place.position.y),
+                      RoundToInt(end.x), RoundToInt(end.y), GL_COLOR_BUFFER_BIT, filter);
 }
 
 void TextureTarget::CopyFrom(const GlObject& source) const {

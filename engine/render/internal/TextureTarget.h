@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/Geometry.h"
 #include "engine/render/Texture.h"
 #include "engine/render/internal/GlObject.h"
 
@@ -24,8 +25,10 @@ public:
 
     void BindAsTarget() const;
     void BindAsTexture() const { glBindTexture(GL_TEXTURE_2D, texture.Name()); }
-    /// Copies it, pixel for pixel, to a place in the bound target.
-    void CopyToTarget(int x = 0, int y = 0) const;
+    /// Copies it, pixel for pixel, to the bottom left of the bound target.
+    void CopyToTarget() const { CopyToTarget({{}, {width, height}}); }
+    /// Stretches it smoothly over a rectangle of the bound target, in pixels.
+    void CopyToTarget(const Rect& place) const;
     /// Takes the pixels of another framebuffer of its size, and becomes the target.
     void CopyFrom(const GlObject& source) const;
     std::vector<Color32> ReadPixels() const;
