@@ -24,8 +24,9 @@ public:
         }
     }
 
-    /// `GetComponent` for the slot of a filter's row in use, which is always one that was made. Testing it again would
-    /// keep a walk from holding the storage in a register, and make it twice as slow.
+    /// `GetComponent` for the slot of a filter's row in use, which is always one that was made: only the world adds
+    /// rows, for entities that have the components. Testing it again would keep a walk from holding the storage in a
+    /// register, and make it twice as slow.
     T& GetHeldComponent([[maybe_unused]] int i) {
         if constexpr (IsTag<T>) {
             return ignoreData;
