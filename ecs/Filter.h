@@ -36,7 +36,7 @@ private:
     auto& Get(int i) const {
         static_assert(Column < Columns, "The filter does not include that many types");
         using Pool = ComponentPool<std::tuple_element_t<Column, std::tuple<TInc...>>>;
-        return static_cast<Pool*>(pools[Column])->GetComponent(GetComponentIdx<Columns>(i, Column));
+        return static_cast<Pool*>(pools[Column])->GetHeldComponent(GetComponentIdx<Columns>(i, Column));
     }
 
     IComponentPool* pools[Columns];

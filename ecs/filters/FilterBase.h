@@ -43,10 +43,7 @@ public:
     /// A walk to step by hand; it stands before the first row.
     Enumerator GetEnumerator();
 
-    // The world decides who is a member, through these.
     bool IsEntityCompatible(const BitSet& componentMask) const { return filterMask.CompareCompMask(componentMask); }
-    void OnAddEntity(Entity entity);
-    void OnRemoveEntity(Entity entity);
 
 protected:
     FilterBase(int filterIdx, FilterMask mask);
@@ -59,6 +56,9 @@ protected:
     }
 
 private:
+    /// Only the world decides who is a member, so a row in use always holds slots that exist.
+    friend class World;
+
     struct Operation {
         Entity entity;
         bool addOperation;
@@ -68,6 +68,9 @@ private:
         if (i < 0 || i >= NumberOfEntities()) ThrowRowNotInUse(i);
     }
     [[noreturn]] void ThrowRowNotInUse(int i) const;
+
+    void OnAddEntity(Entity entity);
+    void OnRemoveEntity(Entity entity);
 
     void Lock() { ++iteratorLock; }
     void Unlock();

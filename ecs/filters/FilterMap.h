@@ -18,9 +18,9 @@ public:
     /// Throws std::invalid_argument if a filter of the same class is already registered.
     void AddFilter(FilterBase& filter);
 
-    /// In order of registration.
-    const Filters& GetFiltersIncluded(int componentIdx) const { return filterIncludeMap.Get(componentIdx); }
-    const Filters& GetFiltersExcluded(int componentIdx) const { return filterExcludedMap.Get(componentIdx); }
+    /// In order of registration. A type that no filter names gets the one empty list, which must stay empty.
+    const Filters& GetFiltersIncluded(int componentIdx) const { return OrEmpty(filterIncludeMap.Get(componentIdx)); }
+    const Filters& GetFiltersExcluded(int componentIdx) const { return OrEmpty(filterExcludedMap.Get(componentIdx)); }
 
     /// The filter of exactly that class, or null.
     FilterBase* GetFilterByType(std::type_index type) const;
@@ -28,8 +28,12 @@ public:
 private:
     static constexpr int InitialTypes = 128;
 
+    /// A list that exists holds a filter, so an empty one is a slot that no filter has named yet.
+    const Filters& OrEmpty(const Filters& filters) const { return filters.empty() ? emptyList : filters; }
+
     UniqueIdDic<Filters> filterIncludeMap{{}, InitialTypes};
     UniqueIdDic<Filters> filterExcludedMap{{}, InitialTypes};
+    Filters emptyList;
     std::unordered_map<std::type_index, FilterBase*> filterMap;
 };
 

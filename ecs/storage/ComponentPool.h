@@ -24,6 +24,17 @@ public:
         }
     }
 
+    /// `GetComponent` for the slot of a filter's row in use, which is always one that was made: only the world adds
+    /// rows, for entities that have the components. Testing it again would keep a walk from holding the storage in a
+    /// register, and make it twice as slow.
+    T& GetHeldComponent([[maybe_unused]] int i) {
+        if constexpr (IsTag<T>) {
+            return ignoreData;
+        } else {
+            return components.begin()[i];
+        }
+    }
+
     bool IsDataIgnored() const override { return IsTag<T>; }
 
     int NewComponent() override {

@@ -30,9 +30,19 @@ struct ModelEntity {
 struct WatchedFilter {
     FilterBase* filter;
     unsigned included, excluded;
-    Entity (*ownerOfFirstColumn)(FilterBase& filter, int row);
+    bool (*reachesItsOwnComponents)(FilterBase& filter, int row);
     int walks = 0;
 };
+
+/// Whether each column of the row leads to a component that was given to the row's entity.
+template <class... T>
+bool ReachesItsOwnComponents(const Filter<T...>& filter, int row) {
+    const Entity entity = filter.GetEntity(row);
+    bool own = filter.Get1(row).owner == entity;
+    if constexpr (sizeof...(T) >= 2) own = own && filter.Get2(row).owner == entity;
+    if constexpr (sizeof...(T) >= 3) own = own && filter.Get3(row).owner == entity;
+    return own;
+}
 
 std::vector<Entity> Rows(const FilterBase& filter) {
     std::vector<Entity> rows;
@@ -63,8 +73,10 @@ protected:
 private:
     template <class F>
     WatchedFilter Watch(unsigned included, unsigned excluded = 0) {
-        const auto owner = [](FilterBase& filter, int row) { return static_cast<F&>(filter).Get1(row).owner; };
-        return {&world.GetFilter<F>(), included, excluded, owner};
+        const auto reaches = [](FilterBase& filter, int row) {
+            return ReachesItsOwnComponents(static_cast<F&>(filter), row);
+        };
+        return {&world.GetFilter<F>(), included, excluded, reaches};
     }
 
     std::size_t Below(std::size_t limit) { return random() % limit; }
@@ -121,7 +133,8 @@ private:
         }
         ASSERT_EQ(Sorted(Rows(*watched.filter)), Sorted(expected)) << "filter " << watched.filter->filterIdx;
         for (int i : *watched.filter) {
-            ASSERT_EQ(watched.ownerOfFirstColumn(*watched.filter, i), watched.filter->GetEntity(i));
+            ASSERT_TRUE(watched.reachesItsOwnComponents(*watched.filter, i))
+                << "filter " << watched.filter->filterIdx << ", row " << i;
         }
     }
 

@@ -1,5 +1,9 @@
 // How each component type is stored. A wrong or missing base changes that silently, so here it fails the build.
 
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
 #include "ecs/DebugNameComp.h"
 #include "ecs/selftest/CustomResetTest.h"
 #include "ecs/selftest/EntityOperationsTest.h"
@@ -112,25 +116,36 @@ constexpr bool IsStoredAs() {
     return true;
 }
 
+template <Storage storage, class List>
+constexpr int Count = 0;
 template <Storage storage, class... Types>
-constexpr int Count = (static_cast<int>(IsStoredAs<storage, Types>()) + ...);
+constexpr int Count<storage, std::tuple<Types...>> = (static_cast<int>(IsStoredAs<storage, Types>()) + ...);
+
+/// A type listed twice would be a repeated base, which does not compile; so no count hides a missing type.
+template <class List>
+struct Distinct;
+template <class... Types>
+struct Distinct<std::tuple<Types...>> : std::type_identity<Types>... {};
+
+template <class... Lists>
+using Concatenated = decltype(std::tuple_cat(std::declval<Lists>()...));
 
 // clang-format off
-static_assert(27 == Count<Storage::Tag,
+using Tags = std::tuple<
     LocalTweenComp, ParentNoRotationSyncComp, ButtonClickedComp, ButtonComp, ClickableEffectComp, CollectibleComp,
     FlagPhysicsComp, JumpEndEventComp, SavedFlagMark, StopSplineWalkerComp, CloseButtonComp, EpicCharacterComp,
     GemTagComp, GoodCharacterComp, LevelNoComp, MusicToggleComp, PercentageUIComp, PolicyButtonComp,
     RareCharacterComp, RestartButtonComp, SelectedPanelComp, ShopButtonComp, ShowCountryNameComp, SoundToggleComp,
-    UpgradeSystem::TutorialComp, UpgradeSystem::UpgradeSystem::BonusCollectibleComp, VibrationToggleComp>);
+    UpgradeSystem::TutorialComp, UpgradeSystem::UpgradeSystem::BonusCollectibleComp, VibrationToggleComp>;
 
-static_assert(5 == Count<Storage::ResetHook,
-    CollisionListenerComp, TransformComp, TriggerComp, CanvasComp, CutFlagPieceComp>);
+using ResetHooks = std::tuple<
+    CollisionListenerComp, TransformComp, TriggerComp, CanvasComp, CutFlagPieceComp>;
 
-static_assert(6 == Count<Storage::BothHooks,
+using BothHooks = std::tuple<
     OnCollisionEnterEventComp, OnCollisionExitEventComp, TriggerEnteredEventComp, TriggerExitEventComp, TweenComp,
-    CameraShakeComp>);
+    CameraShakeComp>;
 
-static_assert(115 == Count<Storage::Plain,
+using Plain = std::tuple<
     // Of the ECS and its self-test.
     CustomResetTest::Comp1, DebugNameComp, EntityOperationsTest::NumberComp1, FilterValueTest::Comp1,
     FilterValueTest::Comp2, FilterValueTest::Comp3, FilterValueTest::Comp4, FilterValueTest::Comp5,
@@ -158,8 +173,15 @@ static_assert(115 == Count<Storage::Plain,
     CharacterRewardedUIComp, CharacterUIComp, ChooseFlagComp, ContinueButtonComp, CountryComp,
     LevelCharacterBarComp, LevelSelectionUIComp, MapCameraComp, MapCharacterComp, MapFlagComp,
     NewCompletedCountryComp, PopupButtonComp, PopupComp, RewardedGemComp, RichTextComp, RichTextUIComp,
-    SkipRewardedComp, StartPopupContinueComp, TextComp, ToggleComp, UnlockRandomComp, UpgradeSystem::UpgradeUIComp>);
+    SkipRewardedComp, StartPopupContinueComp, TextComp, ToggleComp, UnlockRandomComp, UpgradeSystem::UpgradeUIComp>;
 // clang-format on
+
+static_assert(27 == Count<Storage::Tag, Tags>);
+static_assert(5 == Count<Storage::ResetHook, ResetHooks>);
+static_assert(6 == Count<Storage::BothHooks, BothHooks>);
+static_assert(115 == Count<Storage::Plain, Plain>);
+static_assert(153 == std::tuple_size_v<Concatenated<Tags, ResetHooks, BothHooks, Plain>>);
+static_assert(sizeof(Distinct<Concatenated<Tags, ResetHooks, BothHooks, Plain>>) > 0);
 
 }  // namespace
 }  // namespace BroltGame
