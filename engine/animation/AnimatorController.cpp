@@ -23,6 +23,8 @@ void AnimatorController::Transition::Fields(FieldVisitor& field) {
     field("below", below);
 }
 
+AnimatorController::State::State() = default;
+
 void AnimatorController::State::Fields(FieldVisitor& field) {
     field.Required("clip", clip);
     field("mirror", mirror);

@@ -34,6 +34,7 @@ public:
     };
 
     struct State {
+        State();  // out of line, so that `Named<State>` below may be made before this class is complete
         void Fields(FieldVisitor& field);
 
         std::shared_ptr<AnimationClip> clip;

@@ -23,7 +23,7 @@ float Turn(Vector2 a, Vector2 b, Vector2 c) { return (b.x - a.x) * (c.y - a.y) -
 
 bool IsEar(const std::vector<Vector2>& points, Vector2 a, Vector2 b, Vector2 c, const std::vector<int>& ring) {
     return Turn(a, b, c) >= 0 && std::ranges::none_of(ring, [&](int index) {
-               const Vector2 p = points[index];
+               const Vector2& p = points[index];
                return p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
            });
 }

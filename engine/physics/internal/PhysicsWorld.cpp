@@ -36,7 +36,8 @@ PhysicsWorld& PhysicsWorld::Instance() {
 }
 
 void PhysicsWorld::Add(Collider& collider) {
-    colliders.push_back({&collider.GetSceneObject(), std::make_unique<PlacedCollider>(&collider, nextSerial++)});
+    colliders.push_back({&collider.GetSceneObject(), std::make_unique<PlacedCollider>(PlacedCollider{
+                                                         .collider = &collider, .serial = nextSerial++})});
 }
 
 void PhysicsWorld::Add(Rigidbody& body) {

@@ -88,7 +88,8 @@ TEST_F(ShapedMeshTest, RefusesWhatMakesNoMesh) {
         {"{mesh: meshes/knot.yaml}", "itself"},
     };
     for (const auto& [yaml, message] : cases) {
-        EXPECT_THAT([&] { Load(yaml); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)));
+        const auto load = [this, &text = yaml] { Load(text); };
+        EXPECT_THAT(load, testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)));
     }
 }
 
