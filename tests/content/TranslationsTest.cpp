@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "engine/content/ContentError.h"
@@ -53,6 +54,29 @@ TEST_F(TranslationsTest, TheFontsHaveEveryCharacter) {
             }
         }
     }
+}
+
+/// The map names a country by its id and the start screen by the id in capitals: both must give the same name.
+TEST_F(TranslationsTest, EachCountrysNameInCapitalsIsItsNameUpperCased) {
+    int countries = 0;
+    for (const auto& [code, texts] : LocalizationManager::LookUpTable()) {
+        for (const auto& [id, name] : texts) {
+            const auto capitals = texts.find(TextUtils::ToUpperEng(id));
+            if (capitals == texts.end() || capitals->first == id) continue;
+            ++countries;
+            std::string cased = name;
+            if (code == "tr") {  // the dotted and the dotless i keep their dot
+                for (const auto& [lower, upper] : {std::pair{"i", "\u0130"}, std::pair{"\u0131", "I"}}) {
+                    for (std::size_t at = cased.find(lower); at != std::string::npos;
+                         at = cased.find(lower, at + std::strlen(upper))) {
+                        cased.replace(at, std::strlen(lower), upper);
+                    }
+                }
+            }
+            EXPECT_EQ(Unicode::ToUpper(cased), capitals->second) << id << " in " << code;
+        }
+    }
+    EXPECT_GT(countries, 30 * 9);
 }
 
 TEST_F(TranslationsTest, EveryLabelOfTheContentHasItsText) {
