@@ -46,7 +46,7 @@ Operation LoadAsync(std::string_view scene) {
     return Operation(state.pending.back().done);
 }
 
-const std::string& ActiveScene() { return state.activeScene; }
+std::string ActiveScene() { return state.activeScene; }
 
 int LoadCount() { return state.loadCount; }
 

@@ -26,7 +26,7 @@ void Load(std::string_view scene);
 Operation LoadAsync(std::string_view scene);
 
 /// The name of the scene loaded last; empty before the first.
-const std::string& ActiveScene();
+std::string ActiveScene();
 
 /// How many switches there have been, which tells a reloaded scene from its earlier self.
 int LoadCount();

@@ -23,7 +23,7 @@ std::shared_ptr<Texture> MakeTexture(const TextureTarget& storage, const std::ve
 
 int MaxTextureSize() { return Device::Get().maxTextureSize; }
 
-const std::shared_ptr<RenderPipelineAsset>& ActivePipeline() { return activePipeline; }
+std::shared_ptr<RenderPipelineAsset> ActivePipeline() { return activePipeline; }
 
 void SetActivePipeline(std::shared_ptr<RenderPipelineAsset> pipeline) { activePipeline = std::move(pipeline); }
 

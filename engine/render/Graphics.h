@@ -18,7 +18,7 @@ namespace Graphics {
 int MaxTextureSize();
 
 /// Null stands for a pipeline of default values.
-const std::shared_ptr<RenderPipelineAsset>& ActivePipeline();
+std::shared_ptr<RenderPipelineAsset> ActivePipeline();
 void SetActivePipeline(std::shared_ptr<RenderPipelineAsset> pipeline);
 
 /// Replaces the target's pixels: its point uv takes the source's at uv * scale + offset.

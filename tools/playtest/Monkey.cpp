@@ -102,7 +102,7 @@ private:
         const std::vector<Vector2> buttons = ReachableButtons(AnyButton());
         if (buttons.empty()) return game.Step();
 
-        const Vector2 button = buttons[random.Range(0, static_cast<int>(buttons.size()))];
+        const Vector2& button = buttons[random.Range(0, static_cast<int>(buttons.size()))];
         game.Tap(button);
         if (Chance(0.25f)) game.Tap(button);
     }

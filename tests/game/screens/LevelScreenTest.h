@@ -49,7 +49,7 @@ protected:
 
     static World& LevelWorld() { return Scene::FindObjectOfType<LevelController>()->gameWorld; }
     static bool IsShown(const std::string& name) { return static_cast<bool>(Scene::Find(name)); }
-    static const std::string& CurrentScene() { return SceneLoading::ActiveScene(); }
+    static std::string CurrentScene() { return SceneLoading::ActiveScene(); }
 
     /// The visible texts on and below an object.
     static std::vector<std::string> TextsOf(const std::string& name) {
