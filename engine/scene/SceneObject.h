@@ -17,7 +17,6 @@ public:
     Transform& GetTransform() const { return *transform; }
 
     bool ActiveSelf() const { return activeSelf; }
-    bool ActiveInHierarchy() const { return activeInHierarchy; }
     void SetActive(bool active);
 
     /// On an active object, the behaviour's `Awake` and `OnEnable` run before this returns.
