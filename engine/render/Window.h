@@ -20,14 +20,15 @@ public:
     Rect GameArea() const;
     /// From a position as the platform's pointer events give it to pixels from the game area's bottom left.
     Vector2 ToScreenPoint(Vector2 windowPoint) const;
-    /// In the units of those events.
-    Vector2 Size() const;
     bool IsMinimized() const;
 
     /// Shows the frame that was drawn last. Offscreen, it waits until that is finished.
     void Present();
 
 private:
+    /// In the units of the platform's pointer events.
+    Vector2 Size() const;
+
     struct Native;
     std::unique_ptr<Native> native;
 };
