@@ -34,8 +34,6 @@ public:
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
     Vector3 ViewportToScreenPoint(Vector3 viewport) const;
-    Vector3 ScreenToViewportPoint(Vector3 screen) const;
-    Vector3 ScreenToWorldPoint(Vector3 screen) const;
     /// Starts on the near plane.
     Ray ScreenPointToRay(Vector2 screen) const;
 
@@ -49,6 +47,10 @@ public:
     bool overlay = false;
     /// Drawn over this camera's picture in order, each with a depth buffer of its own.
     std::vector<Ref<Camera>> stack;
+
+private:
+    Vector3 ScreenToViewportPoint(Vector3 screen) const;
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
 };
 
 }  // namespace Engine

@@ -23,12 +23,13 @@ public:
     Vector2 PictureSize() const;
     /// From a position as the platform's pointer events give it to pixels of the picture from its bottom left.
     Vector2 ToScreenPoint(Vector2 windowPoint) const;
-    /// In the units of those events.
-    Vector2 Size() const;
     bool IsMinimized() const;
 
     /// Shows the frame that was drawn last. Offscreen, it waits until that is finished.
     void Present();
+
+    /// In the units of the platform's pointer events.
+    Vector2 Size() const;
 
 private:
     struct Native;

@@ -42,8 +42,6 @@ public:
     bool IsRoot() const;
     /// Screen pixels for each unit of the canvas.
     float ScaleFactor() const;
-    /// The camera in front of which it stands in the camera mode.
-    Ref<Camera> ViewCamera() const;
     /// Gives an outermost overlay or camera canvas the size and the place of the screen. Done twice a frame.
     void FitToScreen();
 
@@ -55,6 +53,8 @@ public:
     float planeDistance = 1;
 
 private:
+    /// The camera in front of which it stands in the camera mode.
+    Ref<Camera> ViewCamera() const;
     bool IsInView(const Camera& viewer) const;
     void AddDraws(DrawList& draws);
 
