@@ -5,11 +5,11 @@
 #include "scene/contacts/CollisionListenerComp.h"
 #include "scene/contacts/TriggerComp.h"
 #include "scene/lifetime/DestroySystem.h"
-#include "scene/parts/AnimatorComp.h"
-#include "scene/parts/NavAgentComp.h"
-#include "scene/parts/ParticleComp.h"
-#include "scene/parts/RagdollComp.h"
-#include "scene/parts/RigidbodyComp.h"
+#include "scene/objects/AnimatorComp.h"
+#include "scene/objects/NavAgentComp.h"
+#include "scene/objects/ParticleComp.h"
+#include "scene/objects/RagdollComp.h"
+#include "scene/objects/RigidbodyComp.h"
 #include "scene/tween/TweenTestController.h"
 
 namespace Brolt::BroltEcsSceneIntegration {

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "scene/binding/EntityExtensions.h"
 #include "scene/binding/LevelLoadingSystem.h"
-#include "scene/parts/RigidbodyComp.h"
+#include "scene/objects/RigidbodyComp.h"
 #include "scene/tween/TweenExtensions.h"
 #include "scene/tween/TweenSystem.h"
 

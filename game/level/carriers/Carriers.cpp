@@ -4,7 +4,7 @@
 #include "game/shell/constants/AnimationConstants.h"
 #include "scene/binding/EntityExtensions.h"
 #include "scene/binding/SceneObjectEntity.h"
-#include "scene/parts/AnimatorComp.h"
+#include "scene/objects/AnimatorComp.h"
 
 namespace BroltGame::Carriers {
 namespace {

@@ -5,7 +5,7 @@
 #include "game/level/carriers/CharacterComp.h"
 #include "game/level/carriers/PlayerComp.h"
 #include "scene/binding/TransformComp.h"
-#include "scene/parts/AnimatorComp.h"
+#include "scene/objects/AnimatorComp.h"
 
 namespace BroltGame::Systems {
 

@@ -9,7 +9,7 @@
 #include "game/level/length/FlagExtensionWithPeopleComp.h"
 #include "game/level/shared/LevelState.h"
 #include "scene/binding/TransformComp.h"
-#include "scene/parts/AnimatorComp.h"
+#include "scene/objects/AnimatorComp.h"
 
 namespace BroltGame::Systems {
 

@@ -5,7 +5,7 @@
 #include "game/level/periodic/PeriodicRotate.h"
 #include "game/level/periodic/PeriodicTranslate.h"
 #include "scene/binding/TransformComp.h"
-#include "scene/parts/RigidbodyComp.h"
+#include "scene/objects/RigidbodyComp.h"
 
 namespace BroltPlugins::PeriodicMovement {
 

@@ -18,7 +18,7 @@
 #include "game/shell/flow/CustomSceneManager.h"
 #include "scene/binding/EntityExtensions.h"
 #include "scene/binding/SceneObjectEntity.h"
-#include "scene/parts/AnimatorComp.h"
+#include "scene/objects/AnimatorComp.h"
 #include "scene/tween/TweenComp.h"
 #include "scene/tween/TweenExtensions.h"
 

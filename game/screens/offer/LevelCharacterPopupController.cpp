@@ -12,7 +12,7 @@
 #include "game/shell/constants/PhysicsLayers.h"
 #include "scene/binding/EntityExtensions.h"
 #include "scene/binding/SceneObjectEntity.h"
-#include "scene/parts/AnimatorComp.h"
+#include "scene/objects/AnimatorComp.h"
 #include "services/Services.h"
 
 namespace BroltGame::Character {

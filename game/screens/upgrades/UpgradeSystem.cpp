@@ -11,7 +11,7 @@
 #include "game/shell/player/PlayerData.h"
 #include "scene/binding/EntityExtensions.h"
 #include "scene/binding/SceneObjectEntity.h"
-#include "scene/parts/AnimatorComp.h"
+#include "scene/objects/AnimatorComp.h"
 #include "scene/tween/TweenExtensions.h"
 
 namespace BroltGame::UpgradeSystem {

@@ -2,7 +2,7 @@
 
 #include "framework/save/DataManager.h"
 #include "game/shell/player/PlayerData.h"
-#include "scene/parts/AnimatorComp.h"
+#include "scene/objects/AnimatorComp.h"
 #include "tests/game/screens/LevelScreenTest.h"
 
 namespace BroltGame::UpgradeSystem {

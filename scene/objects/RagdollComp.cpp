@@ -1,4 +1,4 @@
-#include "scene/parts/RagdollComp.h"
+#include "scene/objects/RagdollComp.h"
 
 #include "framework/objects/LayerAttribute.h"
 

@@ -1,4 +1,4 @@
-#include "scene/parts/SimpleMeshRenderingSystem.h"
+#include "scene/objects/SimpleMeshRenderingSystem.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "scene/parts/ParticleComp.h"
+#include "scene/objects/ParticleComp.h"
 
 #include "engine/particles/ParticleSystem.h"
 

@@ -1,4 +1,4 @@
-#include "scene/parts/AnimatorComp.h"
+#include "scene/objects/AnimatorComp.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "scene/parts/ParentSystem.h"
+#include "scene/objects/ParentSystem.h"
 
 namespace Brolt::BroltEcsSceneIntegration {
 
