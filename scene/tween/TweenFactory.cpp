@@ -25,11 +25,8 @@ TweenFactory& TweenFactory::CreateFactory(Entity entity, bool isLocal) {
     const auto idle =
         std::find_if(Pool.begin(), Pool.end(), [](const auto& one) { return one->state.entity.IsNull(); });
     TweenFactory& factory = idle != Pool.end() ? **idle : *Pool.emplace_back(new TweenFactory);
-    factory.state = {.entity = entity,
-                     .isLocal = isLocal,
-                     .currentPos = pose.pos,
-                     .currentRot = pose.rot,
-                     .currentScale = pose.scale};
+    factory.state = {.entity = entity, .isLocal = isLocal};
+    factory.state.SetCurrent(pose);
     return factory;
 }
 
@@ -111,11 +108,9 @@ TweenFactory& TweenFactory::AddTween(TweenPtr tween, float startTime, float endT
 
     tween->startTime = startTime;
     tween->endTime = endTime;
-    TweenPose end{state.currentPos, state.currentRot, state.currentScale};
+    TweenPose end = state.Current();
     tween->Predict(end);
-    state.currentPos = end.pos;
-    state.currentRot = end.rot;
-    state.currentScale = end.scale;
+    state.SetCurrent(end);
     state.currentTime = endTime;
     tweens.push_back(std::move(tween));
     return *this;

@@ -67,6 +67,13 @@ private:
         Vector3 currentPos;
         Quaternion currentRot;
         Vector3 currentScale{1, 1, 1};
+
+        TweenPose Current() const { return {currentPos, currentRot, currentScale}; }
+        void SetCurrent(const TweenPose& pose) {
+            currentPos = pose.pos;
+            currentRot = pose.rot;
+            currentScale = pose.scale;
+        }
     };
 
     TweenFactory() = default;
