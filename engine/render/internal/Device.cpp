@@ -6,6 +6,7 @@
 #include <numeric>
 #include <set>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
@@ -108,6 +109,13 @@ void AddOtherSprites(DrawList& draws, const Pictures& kinds) {
     }
 }
 
+// Every ES 3 device can take four samples a pixel, and a graphics chip smooths the edges with them for next to nothing.
+// A software driver spent a third of its frame on them.
+int SamplesFor(std::string_view renderer) {
+    const auto names = [&](std::string_view driver) { return renderer.find(driver) != std::string_view::npos; };
+    return names("llvmpipe") || names("softpipe") || names("SwiftShader") ? 1 : 4;
+}
+
 }  // namespace
 
 Device::Device()
@@ -117,8 +125,8 @@ Device::Device()
       skyDome(BuiltInShader(Glsl::Sky)),
       shadowMap(BuiltInShader(Glsl::Depth)) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
+    samples = SamplesFor(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     glDisable(GL_DITHER);
-    shadowMap.End();
     lineMaterial.blend = BlendMode::Alpha;
     lineMaterial.depthTest = false;
     current = this;
@@ -149,7 +157,7 @@ void Device::DrawFrame() {
 
 void Device::FitToScreen() {
     if (!frame || !frame->picture.HasSize(Screen::Width(), Screen::Height())) {
-        frame.emplace(Screen::Width(), Screen::Height());
+        frame.emplace(Screen::Width(), Screen::Height(), samples);
     }
 }
 
@@ -178,10 +186,9 @@ void Device::DrawMainCamera(const Camera& camera) {
     Pass pass = CameraPass(camera, pipeline);
     if (pipeline.shadows.distance > 0) {
         const Pass sun = shadowMap.Begin(camera, pipeline);
-        const Frustum reach = FrustumOf(sun.viewProjection);
-        statistics.shadowTriangles = sun.Run(order.ShadowCasters(reach)).triangles;
-        pass.worldToShadow = sun.viewProjection;
-        pass.shadowed = reach;
+        statistics.shadowTriangles = sun.Run(order.ShadowCasters(FrustumOf(sun.viewProjection))).triangles;
+        pass.worldToShadow = shadowMap.End();
+        pass.shadowed = FrustumOf(pass.worldToShadow);
     }
 
     frame->BindSamples();
@@ -279,7 +286,11 @@ void Device::WarmScene(const Camera& camera, const Pictures& kinds) {
     const DrawOrder::Draws everything = DrawOrder{draws}.BySortingOrder();
 
     Pass pass = CameraPass(camera, MainPipeline());
-    if (MainPipeline().shadows.distance > 0) shadowMap.Begin(camera, MainPipeline()).Run(everything);
+    if (MainPipeline().shadows.distance > 0) {
+        shadowMap.Begin(camera, MainPipeline()).Run(everything);
+        shadowMap.End();
+        shadowMap.Forget();
+    }
     frame->BindSamples();
     glViewport(0, 0, 1, 1);
     pass.Run(everything);

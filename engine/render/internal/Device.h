@@ -71,6 +71,7 @@ private:
     Material lineMaterial;
     SkyDome skyDome;
     ShadowMap shadowMap;
+    int samples = 1;  ///< of each pixel of the frame
     std::optional<FrameTarget> frame;
     DrawList draws;
 };

@@ -2,6 +2,7 @@
 
 #include <glm/common.hpp>
 
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipelineAsset.h"
 #include "engine/render/internal/Pass.h"
@@ -31,22 +32,40 @@ Matrix4x4 WorldToShadow(const Camera& camera, const RenderPipelineAsset& pipelin
 
 ShadowMap::ShadowMap(std::shared_ptr<Shader> depthShader)
     : depthShader(std::move(depthShader)),
-      depths(Program::ShadowMapSize, Program::ShadowMapSize, GL_DEPTH_COMPONENT16) {
-    depths.BindAsTexture();
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+      maps{{{.depths{Program::ShadowMapSize, Program::ShadowMapSize, GL_DEPTH_COMPONENT16}},
+            {.depths{Program::ShadowMapSize, Program::ShadowMapSize, GL_DEPTH_COMPONENT16}}}} {
+    for (const Map& map : maps) {
+        map.depths.BindAsTexture();
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    }
 }
 
-Pass ShadowMap::Begin(const Camera& camera, const RenderPipelineAsset& pipeline) const {
-    depths.BindAsTarget();
+Pass ShadowMap::Begin(const Camera& camera, const RenderPipelineAsset& pipeline) {
+    filling = 1 - filling;
+    Map& map = maps[filling];
+    map.worldToShadow = WorldToShadow(camera, pipeline);
+    map.camera = camera.Id();
+    map.frame = Time::FrameCount();
+
+    map.depths.BindAsTarget();
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    return {.viewProjection = WorldToShadow(camera, pipeline), .depthShader = depthShader.get()};
+    return {.viewProjection = map.worldToShadow, .depthShader = depthShader.get()};
 }
 
-void ShadowMap::End() const {
+const Matrix4x4& ShadowMap::End() {
+    const Map& filled = maps[filling];
+    const Map& before = maps[1 - filling];
+    const Map& read = before.camera == filled.camera && before.frame == filled.frame - 1 ? before : filled;
+
     glActiveTexture(GL_TEXTURE0 + Program::ShadowUnit);
-    depths.BindAsTexture();
+    read.depths.BindAsTexture();
     glActiveTexture(GL_TEXTURE0 + Program::ShadowUnit + 1);  // so that no other binding takes its place
+    return read.worldToShadow;
+}
+
+void ShadowMap::Forget() {
+    for (Map& map : maps) map.frame = -1;
 }
 
 }  // namespace Engine

@@ -42,7 +42,7 @@ TextureTarget::TextureTarget(int width, int height, GLenum format) : width(width
     const KeptTarget kept;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
     const GLenum attachment = format == GL_RGBA8 ? GL_COLOR_ATTACHMENT0 : GL_DEPTH_ATTACHMENT;
-    glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture.Name(), 0);
+    AttachToBound(attachment);
 }
 
 std::unique_ptr<TextureTarget> TextureTarget::Acquire(int width, int height) {

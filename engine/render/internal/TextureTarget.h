@@ -25,6 +25,10 @@ public:
 
     void BindAsTarget() const;
     void BindAsTexture() const { glBindTexture(GL_TEXTURE_2D, texture.Name()); }
+    /// Makes the texture one of the bound framebuffer's, too.
+    void AttachToBound(GLenum attachment) const {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture.Name(), 0);
+    }
     /// Copies it, pixel for pixel, to the bottom left of the bound target.
     void CopyToTarget() const { CopyToTarget({{}, {width, height}}); }
     /// Stretches it smoothly over a rectangle of the bound target, in pixels.

@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderPipelineAsset.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/internal/FrameTarget.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LoggedLines.h"
@@ -102,7 +103,21 @@ TEST_F(FrameTest, ShadowsFallOnReceiversAndFogFadesIntoTheSky) {
     EXPECT_THAT(Shown({1, 2, 14}), LooksLike(White));
     EXPECT_THAT(Shown({0, 60, 137.5f}), LooksLike(Color{0, 0.5f, 0}));
     caster.castShadows = false;
+    EXPECT_THAT(DrawnAt({1, 0, 14}), LooksLike(Color{0.5f, 0.5f, 0.5f}));  // shadows follow a frame behind
     EXPECT_THAT(DrawnAt({1, 0, 14}), LooksLike(White));
+}
+
+// Only a graphics chip draws with several samples a pixel, so this is the one place where software meets them.
+TEST_F(FrameTest, AFrameOfOneOrOfFourSamplesEndsInThePicture) {
+    for (const int samples : {1, 4}) {
+        const FrameTarget frame{4, 2, samples};
+        frame.BindSamples();
+        EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), GL_FRAMEBUFFER_COMPLETE) << samples;
+        glClearColor(1, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        frame.Resolve();
+        EXPECT_THAT(frame.picture.ReadPixels(), testing::Each(Color32{255, 0, 0, 255})) << samples;
+    }
 }
 
 TEST_F(FrameTest, OwnMaterialsAndPropertyBlocksLeaveTheSharedMaterialAlone) {
