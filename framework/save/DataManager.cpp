@@ -35,9 +35,13 @@ void Save() { LoadedStore().file.Write(Tables()); }
 
 void Unload() { store.reset(); }
 
+void Flush() {
+    if (store) store->file.Finish();
+}
+
 void Reset() {
-    SaveFile(FilePath()).Delete();
     Unload();
+    SaveFile(FilePath()).Delete();
 }
 
 std::string Dump() { return SerializableData::ToJson(Tables()); }

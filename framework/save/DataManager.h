@@ -16,10 +16,13 @@ std::string FilePath();
 void Load();
 bool IsLoaded();
 
-/// Writes the whole store. A failure is logged and leaves the old file whole.
+/// Writes the whole store, on a thread of its own. A failure is logged, at the next Save or Flush at the latest, and
+/// leaves the old file whole.
 void Save();
+/// Waits until what Save wrote is on disk.
+void Flush();
 
-/// Forgets the loaded store, as the end of the process does; the next access reads the file again.
+/// Forgets the loaded store, as the end of the process does, once it is on disk; the next access reads the file again.
 void Unload();
 
 /// Deletes the file and unloads the store.

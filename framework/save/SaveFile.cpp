@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 #include <filesystem>
+#include <optional>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -22,6 +24,18 @@ std::string UnusedNameBeside(const std::string& path) {
 }
 
 }  // namespace
+
+SaveFile::SaveFile(std::string path) : path(std::move(path)), writer([this] { WriteInTurn(); }) {}
+
+SaveFile::~SaveFile() {
+    Finish();
+    {
+        const std::lock_guard lock(mutex);
+        closing = true;
+    }
+    changed.notify_all();
+    writer.join();
+}
 
 Data SaveFile::Read() {
     try {
@@ -47,16 +61,58 @@ void SaveFile::MoveAside(std::string_view damage) {
     }
 }
 
-void SaveFile::Write(const Data& data) const {
+void SaveFile::Write(const Data& data) {
+    LogFailures();
     if (keepUntouched) return Log::Error(fmt::format("Not saved: that would overwrite the unread file {}", path));
-    try {
-        Files::Replace(path, RecordStream::Write(SerializableData::ToJson(data)));
-    } catch (const std::system_error& error) {
-        Log::Error(fmt::format("Cannot write the save file {}: {}", path, error.what()));
+    std::string bytes = RecordStream::Write(SerializableData::ToJson(data));
+    {
+        const std::lock_guard lock(mutex);
+        waiting.push_back(std::move(bytes));
+    }
+    changed.notify_all();
+}
+
+void SaveFile::Finish() {
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return waiting.empty() && !busy; });
+    }
+    LogFailures();
+}
+
+void SaveFile::WriteInTurn() {
+    std::unique_lock lock(mutex);
+    while (true) {
+        changed.wait(lock, [&] { return !waiting.empty() || closing; });
+        if (waiting.empty()) return;
+        const std::string bytes = std::move(waiting.front());
+        waiting.pop_front();
+        busy = true;
+        lock.unlock();
+        std::optional<std::string> failure;
+        try {
+            Files::Replace(path, bytes);
+        } catch (const std::system_error& error) {
+            failure = fmt::format("Cannot write the save file {}: {}", path, error.what());
+        }
+        lock.lock();
+        if (failure) failures.push_back(std::move(*failure));
+        busy = false;
+        changed.notify_all();
     }
 }
 
-void SaveFile::Delete() const {
+void SaveFile::LogFailures() {
+    std::vector<std::string> failed;
+    {
+        const std::lock_guard lock(mutex);
+        failed.swap(failures);
+    }
+    for (const std::string& failure : failed) Log::Error(failure);
+}
+
+void SaveFile::Delete() {
+    Finish();
     try {
         Files::Delete(path);
     } catch (const std::system_error& error) {

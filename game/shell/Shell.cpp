@@ -38,7 +38,9 @@ void StartShell() {
     CustomSceneManager::Reset();
 
     Application::WhenLeaving([] {
-        if (DataManager::IsLoaded()) DataManager::Save();
+        if (!DataManager::IsLoaded()) return;
+        DataManager::Save();
+        DataManager::Flush();
     });
 }
 

@@ -40,7 +40,11 @@ protected:
     }
     ~DataManagerTest() override { DataManager::Unload(); }
 
-    static std::string SavedBytes() { return Files::Read(DataManager::FilePath()).value(); }
+    /// Once the writer is done.
+    static std::string SavedBytes() {
+        DataManager::Flush();
+        return Files::Read(DataManager::FilePath()).value();
+    }
 
     static void StartWith(const std::string& bytes) {
         Files::Replace(DataManager::FilePath(), bytes);
@@ -182,6 +186,7 @@ TEST_F(DataManagerTest, AFullDiskLeavesTheOldFileWhole) {
     const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &tight);
     DataManager::Save();
+    DataManager::Flush();
     setrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, usualHandler);
 
@@ -189,12 +194,13 @@ TEST_F(DataManagerTest, AFullDiskLeavesTheOldFileWhole) {
     EXPECT_EQ(SavedBytes(), before);
 }
 
-/// Has a copy of this process do its work once, and then again and again until it is killed, `delay` later.
-void RepeatUntilKilled(const std::function<void()>& work, std::chrono::nanoseconds delay) {
+/// Has a copy of this process do `first`, and then `work` again and again until it is killed, `delay` later.
+void RepeatUntilKilled(const std::function<void()>& first, const std::function<void()>& work,
+                       std::chrono::nanoseconds delay) {
     const pid_t worker = fork();
     ASSERT_GE(worker, 0);
     if (worker == 0) {
-        work();
+        first();
         sigevent death{.sigev_signo = SIGKILL, .sigev_notify = SIGEV_SIGNAL};
         const itimerspec when{.it_value = {.tv_nsec = delay.count()}};
         timer_t timer{};
@@ -218,7 +224,12 @@ TEST_F(DataManagerTest, KilledWhileSavingItLeavesTheOldFileOrTheNewOne) {
     Random random(1);
     for (int round = 0; round < 100; ++round) {
         const int before = saves();
-        RepeatUntilKilled(saveAgain, std::chrono::microseconds(random.Range(1, 5000)));
+        DataManager::Unload();  // a copy of the process has none of its threads, so it makes a store of its own
+        const auto saveOnce = [&] {
+            saveAgain();
+            DataManager::Flush();
+        };
+        RepeatUntilKilled(saveOnce, saveAgain, std::chrono::microseconds(random.Range(1, 5000)));
         DataManager::Unload();
         ASSERT_GT(saves(), before);
         ASSERT_EQ(DataManager::GetString("text", ""), std::to_string(saves()));
@@ -234,6 +245,7 @@ TEST_F(DataManagerTest, ADiskThatTakesNoNewFileLeavesTheOldOneAndALaterSaveCatch
     const std::string obstacle = DataManager::FilePath() + ".new";
     std::filesystem::create_directory(obstacle);
     DataManager::Save();
+    DataManager::Flush();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot write")));
     EXPECT_EQ(SavedBytes(), before);
 

@@ -84,6 +84,7 @@ TEST_F(SceneFlowTest, ASwitchShowsThePopupThenSavesThenLoads) {
     EXPECT_TRUE(PopupShown());
     EXPECT_FALSE(Files::Exists(DataManager::FilePath()));
     Step();
+    DataManager::Flush();
     EXPECT_TRUE(Files::Exists(DataManager::FilePath()));
     EXPECT_EQ(SceneLoading::ActiveScene(), "");
 

@@ -11,6 +11,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/UI.h"
+#include "framework/save/DataManager.h"
 #include "game/level/carriers/CharacterComp.h"
 #include "game/screens/shop/CharacterContainerComp.h"
 #include "game/screens/shop/CharacterShopController.h"
@@ -177,11 +178,13 @@ TEST_F(ShopTest, APurchaseIsSavedAtOnceAndItsCharacterCarriesTheFlagAfterARestar
 TEST_F(ShopTest, ThePaymentAndTheCharacterAreSavedInOneWrite) {
     OpenShop();
     PlayerData::SetNumberOfDiamonds(Cost());
+    BroltLib::DataManagement::DataManager::Flush();
     const auto saveFile = std::filesystem::directory_iterator(dataFolder.Path())->path();
     std::filesystem::remove(saveFile);
     std::filesystem::create_directory(saveFile);  // from now on each write logs an error
 
     TapOn("UnlockRandom");
+    BroltLib::DataManagement::DataManager::Flush();
     EXPECT_THAT(Testing::TakeErrors(), SizeIs(1));
     std::filesystem::remove(saveFile);
 }
