@@ -200,7 +200,8 @@ void Device::DrawMainCamera(const Camera& camera) {
 }
 
 // Floors and cloth have few triangles and costly pixels. Sent off first, they keep a software driver's other cores
-// busy while this one sets up the many triangles of the rest.
+// busy while this one sets up the many triangles of the rest; and the rest, sent off in turn, while it sets up the
+// blended things and the screen.
 void Device::DrawOpaque(const Pass& pass, std::vector<const Draw*> ordered) {
     const auto rest = std::stable_partition(ordered.begin(), ordered.end(), [](const Draw* draw) {
         return draw->material->receiveShadows || draw->material->MainTexture();
@@ -208,6 +209,7 @@ void Device::DrawOpaque(const Pass& pass, std::vector<const Draw*> ordered) {
     Run(pass, {ordered.begin(), rest});
     glFlush();
     Run(pass, {rest, ordered.end()});
+    glFlush();
 }
 
 void Device::DrawOverlayCamera(const Camera& camera) {
