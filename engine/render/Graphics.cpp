@@ -13,7 +13,8 @@ namespace {
 
 std::shared_ptr<RenderPipelineAsset> activePipeline;
 
-std::shared_ptr<Texture> MakeTexture(const TextureTarget& storage, const std::vector<Color32>& pixels) {
+template <class Storage>
+std::shared_ptr<Texture> MakeTexture(const Storage& storage, const std::vector<Color32>& pixels) {
     auto texture = std::make_shared<Texture>(storage.Width(), storage.Height());
     texture->SetPixels(pixels);
     return texture;
@@ -58,10 +59,10 @@ void DrawMeshNow(const Mesh& mesh, const Matrix4x4& matrix, const Material& mate
 void WarmUp() { Device::Get().WarmUp(); }
 
 std::shared_ptr<Texture> Screenshot() {
-    const TextureTarget& picture = Device::Get().Picture();
-    std::vector<Color32> pixels = picture.ReadPixels();
+    const FrameTarget& frame = Device::Get().Frame();
+    std::vector<Color32> pixels = frame.ReadPixels();
     for (Color32& pixel : pixels) pixel.a = UINT8_MAX;
-    return MakeTexture(picture, pixels);
+    return MakeTexture(frame, pixels);
 }
 
 Statistics LastFrameStatistics() { return Device::Get().statistics; }

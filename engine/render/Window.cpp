@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Heap.h"
 #include "engine/core/MutedStandardError.h"
@@ -56,7 +57,7 @@ SDL_Window* OpenWindow(const std::string& title, Vector2 size) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, CHAR_BIT);
     }
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // only the finished picture goes there
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);  // so that a frame can be drawn straight into it
     return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x),
                             RoundToInt(size.y), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
@@ -110,7 +111,7 @@ Window::Window(const std::string& title, int width, int height, bool offscreen)
     SDL_GL_SetSwapInterval(VideoSystem::IsInvisible() ? 0 : 1);
 
     GlObject::ContextOpened();
-    native->device.emplace();
+    native->device.emplace([this] { return GameArea(); });
     native->largestPicture = LargestPicture();
 }
 
@@ -148,12 +149,19 @@ void Window::Present() {
     constexpr Color Surround{0.15f, 0.2f, 0.29f};
 
     const Rect area = GameArea();
+    const Vector2 window = native->PixelSize();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (area.size != native->PixelSize()) {
-        glClearColor(Surround.r, Surround.g, Surround.b, Surround.a);
+    glViewport(0, 0, RoundToInt(window.x), RoundToInt(window.y));
+    // The strips on either side of a wide window; the frame may have been drawn into the middle already.
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(Surround.r, Surround.g, Surround.b, Surround.a);
+    for (const auto& [from, to] : {std::pair{0.0f, area.position.x}, std::pair{area.Max().x, window.x}}) {
+        if (to <= from) continue;
+        glScissor(RoundToInt(from), 0, RoundToInt(to - from), RoundToInt(window.y));
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    native->device->Picture().CopyToTarget(area);
+    glDisable(GL_SCISSOR_TEST);
+    native->device->ShowIn(area);
     SDL_GL_SwapWindow(native->window.get());
     if (VideoSystem::IsInvisible()) glFinish();
 }

@@ -116,16 +116,25 @@ int SamplesFor(std::string_view renderer) {
     return names("llvmpipe") || names("softpipe") || names("SwiftShader") ? 1 : 4;
 }
 
+GLint WindowDepthBits() {
+    GLint bits = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
+    return bits;
+}
+
 }  // namespace
 
-Device::Device()
+Device::Device(std::function<Rect()> gameArea)
     : quad(Mesh::UnitQuad()),
       copyMaterial(BuiltInShader(Glsl::Copy)),
       lineMaterial(BuiltInShader(Glsl::Lines)),
       skyDome(BuiltInShader(Glsl::Sky)),
-      shadowMap(BuiltInShader(Glsl::Depth)) {
+      shadowMap(BuiltInShader(Glsl::Depth)),
+      gameArea(std::move(gameArea)) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
     samples = SamplesFor(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    windowHasDepth = WindowDepthBits() > 0;
     glDisable(GL_DITHER);
     lineMaterial.blend = BlendMode::Alpha;
     lineMaterial.depthTest = false;
@@ -149,21 +158,30 @@ void Device::DrawFrame() {
         }
         frame->Resolve();
     } else {
-        frame->picture.BindAsTarget();
+        frame->BindPicture();
         Clear(GL_COLOR_BUFFER_BIT);
     }
     DrawScreen();
 }
 
+// With one sample a pixel, nothing is gained from a picture of its own but a copy of it, at a millisecond or two in a
+// software driver. A picture that is shrunk or stretched to the window, or a window without depth, still needs one.
 void Device::FitToScreen() {
-    if (!frame || !frame->picture.HasSize(Screen::Width(), Screen::Height())) {
+    std::optional<Rect> windowArea = gameArea();
+    if (samples > 1 || !windowHasDepth || windowArea->size != Screen::Size()) windowArea.reset();
+    if (frame && frame->Fits(Screen::Width(), Screen::Height(), windowArea)) return;
+
+    frame.reset();
+    if (windowArea) {
+        frame.emplace(*windowArea);
+    } else {
         frame.emplace(Screen::Width(), Screen::Height(), samples);
     }
 }
 
-const TextureTarget& Device::Picture() {
+const FrameTarget& Device::Frame() {
     if (!frame) FitToScreen();
-    return frame->picture;
+    return *frame;
 }
 
 void Device::Collect(const Camera& camera) {
@@ -261,7 +279,8 @@ void Device::DrawOverFrame(const Draw& draw) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
     Pass pass = CameraPass(*camera, MainPipeline());
-    Picture().BindAsTarget();
+    Frame().BindPicture();
+    Clear(GL_DEPTH_BUFFER_BIT);  // where the frame was drawn with depth, it is over all the same
     pass.Run(draw);
 }
 
@@ -305,7 +324,7 @@ void Device::WarmScene(const Camera& camera, const Pictures& kinds) {
 void Device::WarmScreen(const Pictures& kinds) {
     CollectScreen();
     AddOtherSprites(draws, kinds);
-    frame->picture.BindAsTarget();
+    frame->BindPicture();
     glViewport(0, 0, 1, 1);
     ScreenPass().Run(DrawOrder{draws}.BySortingOrder());
 }

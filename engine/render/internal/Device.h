@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -29,7 +30,8 @@ public:
         int subMesh;
     };
 
-    Device();
+    /// `gameArea` tells where in the window the frame goes, in pixels from its bottom left.
+    explicit Device(std::function<Rect()> gameArea);
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
     ~Device();
@@ -41,7 +43,9 @@ public:
     void DrawOverFrame(const Draw& draw);
     void WarmUp();
     /// The last frame, or an empty one of the screen's size.
-    const TextureTarget& Picture();
+    const FrameTarget& Frame();
+    /// Shows the last frame in that rectangle of the window, which is bound.
+    void ShowIn(const Rect& area) { Frame().Show(area); }
 
     void Copy(const Texture& source, const TextureTarget& target, Vector2 scale, Vector2 offset);
     /// A `source` takes the place of the material's `_Texture`.
@@ -71,7 +75,9 @@ private:
     Material lineMaterial;
     SkyDome skyDome;
     ShadowMap shadowMap;
+    std::function<Rect()> gameArea;
     int samples = 1;  ///< of each pixel of the frame
+    bool windowHasDepth = false;
     std::optional<FrameTarget> frame;
     DrawList draws;
 };

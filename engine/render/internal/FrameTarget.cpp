@@ -1,8 +1,22 @@
 #include "engine/render/internal/FrameTarget.h"
 
-namespace Engine {
+#include "engine/math/Scalar.h"
 
-FrameTarget::FrameTarget(int width, int height, int samples) : picture(width, height), multisampled(samples > 1) {
+namespace Engine {
+namespace {
+
+constexpr GLuint WindowBuffers = 0;
+
+void BindWindow(const Rect& area) {
+    glBindFramebuffer(GL_FRAMEBUFFER, WindowBuffers);
+    glViewport(RoundToInt(area.position.x), RoundToInt(area.position.y), RoundToInt(area.size.x),
+               RoundToInt(area.size.y));
+}
+
+}  // namespace
+
+FrameTarget::FrameTarget(int width, int height, int samples)
+    : width(width), height(height), multisampled(samples > 1), picture(std::in_place, width, height) {
     BindSamples();
     const auto attach = [&](const GlObject& buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
@@ -12,22 +26,54 @@ FrameTarget::FrameTarget(int width, int height, int samples) : picture(width, he
     if (multisampled) {
         attach(colors, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     } else {
-        picture.AttachToBound(GL_COLOR_ATTACHMENT0);
+        picture->AttachToBound(GL_COLOR_ATTACHMENT0);
     }
     attach(depths, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
 }
 
+FrameTarget::FrameTarget(const Rect& windowArea)
+    : width(RoundToInt(windowArea.size.x)), height(RoundToInt(windowArea.size.y)), windowArea(windowArea) {}
+
+bool FrameTarget::Fits(int otherWidth, int otherHeight, const std::optional<Rect>& otherWindowArea) const {
+    return width == otherWidth && height == otherHeight && windowArea == otherWindowArea;
+}
+
 void FrameTarget::BindSamples() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
-    glViewport(0, 0, picture.Width(), picture.Height());
+    if (windowArea) {
+        BindWindow(*windowArea);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+        glViewport(0, 0, width, height);
+    }
 }
 
 void FrameTarget::Resolve() const {
     if (multisampled) {
-        picture.CopyFrom(framebuffer);
+        picture->CopyFrom(framebuffer);
     } else {
-        picture.BindAsTarget();
+        BindPicture();
     }
+}
+
+void FrameTarget::BindPicture() const {
+    if (windowArea) {
+        BindWindow(*windowArea);
+    } else {
+        picture->BindAsTarget();
+    }
+}
+
+std::vector<Color32> FrameTarget::ReadPixels() const {
+    if (picture) return picture->ReadPixels();
+    std::vector<Color32> pixels(static_cast<std::size_t>(width) * height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, WindowBuffers);
+    glReadPixels(RoundToInt(windowArea->position.x), RoundToInt(windowArea->position.y), width, height, GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+void FrameTarget::Show(const Rect& area) const {
+    if (picture) picture->CopyToTarget(area);
 }
 
 }  // namespace Engine

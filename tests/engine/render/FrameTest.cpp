@@ -107,17 +107,30 @@ TEST_F(FrameTest, ShadowsFallOnReceiversAndFogFadesIntoTheSky) {
     EXPECT_THAT(DrawnAt({1, 0, 14}), LooksLike(White));
 }
 
-// Only a graphics chip draws with several samples a pixel, so this is the one place where software meets them.
-TEST_F(FrameTest, AFrameOfOneOrOfFourSamplesEndsInThePicture) {
-    for (const int samples : {1, 4}) {
-        const FrameTarget frame{4, 2, samples};
+// Only a graphics chip draws with several samples a pixel, and only a software driver straight into the window, so
+// this is the one place where each meets the other's way.
+TEST_F(FrameTest, AFrameEndsInThePictureHoweverItIsDrawn) {
+    const auto drawnRed = [](const FrameTarget& frame) {
+        Graphics::DrawFrame();  // black all around
         frame.BindSamples();
-        EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), GL_FRAMEBUFFER_COMPLETE) << samples;
+        EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), GL_FRAMEBUFFER_COMPLETE);
+        GLint viewport[4];
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(viewport[0], viewport[1], viewport[2], viewport[3]);
         glClearColor(1, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
         frame.Resolve();
-        EXPECT_THAT(frame.picture.ReadPixels(), testing::Each(Color32{255, 0, 0, 255})) << samples;
-    }
+
+        std::vector<Color32> pixels = frame.ReadPixels();
+        for (Color32& pixel : pixels) pixel.a = UINT8_MAX;  // the window's buffers may have no alpha
+        return pixels;
+    };
+    const auto red = testing::Each(Color32{255, 0, 0, 255});
+    EXPECT_THAT(drawnRed(FrameTarget{4, 2, 1}), red);
+    EXPECT_THAT(drawnRed(FrameTarget{4, 2, 4}), red);
+    EXPECT_THAT(drawnRed(FrameTarget{Rect{{3, 5}, {4, 2}}}), red);
 }
 
 TEST_F(FrameTest, OwnMaterialsAndPropertyBlocksLeaveTheSharedMaterialAlone) {
