@@ -280,7 +280,7 @@ void Device::DrawOverFrame(const Draw& draw) {
     if (!camera) return;
     Pass pass = CameraPass(*camera, MainPipeline());
     Frame().BindPicture();
-    Clear(GL_DEPTH_BUFFER_BIT);  // where the frame was drawn with depth, it is over all the same
+    Clear(GL_DEPTH_BUFFER_BIT);  // drawn into the window, the frame left its depth there, which would hide the mesh
     pass.Run(draw);
 }
 
