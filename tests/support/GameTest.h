@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/save/DataManager.h"
 #include "game/GameTypes.h"
 #include "game/shell/Shell.h"
 #include "tests/support/EngineTest.h"
@@ -13,6 +14,12 @@ protected:
     GameTest() { options.onStart = Game::StartShell; }
 
     void RegisterTypes(Engine::ContentTypes& types) override { BroltGame::RegisterGameTypes(types); }
+
+    /// Before the data folder goes, the saves still on their way reach it.
+    void TearDown() override {
+        EngineTest::TearDown();
+        BroltLib::DataManagement::DataManager::Flush();
+    }
 };
 
 }  // namespace Testing

@@ -14,6 +14,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
+#include "framework/save/DataManager.h"
 #include "game/Launch.h"
 #include "game/shell/flow/SceneLoaderMono.h"
 #include "tools/playtest/Route.h"
@@ -42,6 +43,8 @@ Playthrough::Playthrough(const Options& options)
     : options(options), errorsTaken(Log::ErrorCount()), application(Completed(options.application)) {
     if (!options.shotsDir.empty()) std::filesystem::create_directories(options.shotsDir);
 }
+
+Playthrough::SavesFlushed::~SavesFlushed() { BroltLib::DataManagement::DataManager::Flush(); }
 
 ApplicationOptions Playthrough::Completed(ApplicationOptions chosen) const {
     if (chosen.dataDir.empty()) chosen.dataDir = temporaryData.Path();

@@ -55,6 +55,13 @@ private:
     Options options;
     int errorsTaken;
     Engine::TemporaryFolder temporaryData;
+    /// Saves still on their way to the folder reach it before it goes.
+    struct SavesFlushed {
+        SavesFlushed() = default;
+        SavesFlushed(const SavesFlushed&) = delete;
+        SavesFlushed& operator=(const SavesFlushed&) = delete;
+        ~SavesFlushed();
+    } savesFlushed;
     Engine::Application application;
     Measurements measurements;
 };
