@@ -1,4 +1,5 @@
 #include "engine/content/Resources.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gizmos.h"
 #include "engine/render/Graphics.h"
@@ -22,8 +23,8 @@ using Testing::LooksLike;
 class FrameTest : public Testing::EngineTest {
 protected:
     void SetUp() override {
-        options.width = 180;
-        options.height = 320;
+        options.width = RoundToInt(windowSize.x);
+        options.height = RoundToInt(windowSize.y);
         Restart();
         OpenSceneText(R"(objects:
   - components:
@@ -64,7 +65,23 @@ protected:
         return Shown(world);
     }
 
+    Vector2 windowSize{180, 320};
     std::shared_ptr<Mesh> quad = std::make_shared<Mesh>(Mesh::UnitQuad());
+};
+
+/// The game area is the upright middle of the window, 203 pixels from 398 on.
+class WideFrameTest : public FrameTest {
+protected:
+    WideFrameTest() { windowSize = {1000, 360}; }
+
+    /// Offscreen, the window keeps what it showed last.
+    static Color32 ShownInWindow(int x) {
+        Color32 pixel;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(x, 180, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+        pixel.a = UINT8_MAX;  // the window's buffers may have no alpha
+        return pixel;
+    }
 };
 
 TEST_F(FrameTest, ThingsAppearWhereTheCameraSaysAndOnlyFromTheFront) {
@@ -131,6 +148,22 @@ TEST_F(FrameTest, AFrameEndsInThePictureHoweverItIsDrawn) {
     EXPECT_THAT(drawnRed(FrameTarget{4, 2, 1}), red);
     EXPECT_THAT(drawnRed(FrameTarget{4, 2, 4}), red);
     EXPECT_THAT(drawnRed(FrameTarget{Rect{{3, 5}, {4, 2}}}), red);
+}
+
+// A frame of the game area's size is drawn into the window itself, a smaller one into a picture that is then stretched
+// over the game area; either way the window shows it between two strips of its own colour. A frame clears to black,
+// so only what is drawn through the game area's viewport is red.
+TEST_F(WideFrameTest, TheWindowShowsTheFrameBetweenTwoStrips) {
+    Square({0, 0, 10}, 100, Colored(Red));
+    const Color32 surround = Color32::From({0.15f, 0.2f, 0.29f});
+    for (const Vector2& frame : {Vector2{203, 360}, Vector2{101, 180}}) {
+        Screen::SetSize(RoundToInt(frame.x), RoundToInt(frame.y));
+        StepAndDraw();
+        for (const int x : {0, 397, 601, 999}) EXPECT_EQ(ShownInWindow(x), surround) << frame.x << " wide, at " << x;
+        for (const int x : {398, 500, 600}) {
+            EXPECT_EQ(ShownInWindow(x), Color32::From(Red)) << frame.x << " wide, at " << x;
+        }
+    }
 }
 
 TEST_F(FrameTest, OwnMaterialsAndPropertyBlocksLeaveTheSharedMaterialAlone) {
