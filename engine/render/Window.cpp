@@ -151,7 +151,6 @@ void Window::Present() {
     const Rect area = GameArea();
     const Vector2 window = native->PixelSize();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, RoundToInt(window.x), RoundToInt(window.y));
     // The strips on either side of a wide window; the frame may have been drawn into the middle already.
     glEnable(GL_SCISSOR_TEST);
     glClearColor(Surround.r, Surround.g, Surround.b, Surround.a);
