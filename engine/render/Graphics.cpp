@@ -41,6 +41,8 @@ void Blit(const Texture& source, RenderTexture& target, Vector2 scale, Vector2 o
     }
 }
 
+void Clear(RenderTexture& target, Color color) { target.GetTarget().Clear(color); }
+
 void Blit(RenderTexture& target, const Material& material) { Device::Get().DrawQuad(target.GetTarget(), material); }
 
 std::shared_ptr<Texture> ReadPixels(const RenderTexture& source) {

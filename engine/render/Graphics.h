@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/math/Color.h"
 #include "engine/math/Matrix.h"
 
 namespace Engine {
@@ -23,6 +24,9 @@ void SetActivePipeline(std::shared_ptr<RenderPipelineAsset> pipeline);
 
 /// Replaces the target's pixels: its point uv takes the source's at uv * scale + offset.
 void Blit(const Texture& source, RenderTexture& target, Vector2 scale = {1, 1}, Vector2 offset = {0, 0});
+
+/// Fills the whole target with one colour, at the cost of a clear rather than of a draw.
+void Clear(RenderTexture& target, Color color);
 
 /// Draws over the target through a material, blending by the shader's alpha. The shader places the quad, so a small
 /// rectangle costs only its own pixels.

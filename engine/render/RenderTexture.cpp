@@ -1,5 +1,7 @@
 #include "engine/render/RenderTexture.h"
 
+#include <stdexcept>
+
 #include "engine/render/internal/TextureTarget.h"
 
 namespace Engine {
@@ -18,6 +20,11 @@ void RenderTexture::ReserveTemporaries(int width, int height, int count) {
 }
 
 void RenderTexture::Release() { TextureTarget::Recycle(std::move(target)); }
+
+void RenderTexture::Swap(RenderTexture& other) {
+    if (Size() != other.Size()) throw std::invalid_argument("only render textures of one size can trade pictures");
+    std::swap(target, other.target);
+}
 
 void RenderTexture::Bind() const { GetTarget().BindAsTexture(); }
 

@@ -22,6 +22,9 @@ public:
 
     /// Gives up the picture without waiting for the last holder. A later use starts transparent again.
     void Release();
+    /// Trades pictures with a render texture of the same size: whatever samples either sees the other's picture from
+    /// then on. A picture can so be drawn anew from itself without a copy.
+    void Swap(RenderTexture& other);
     /// Whether it holds memory: from its first use to its release.
     bool IsCreated() const { return target != nullptr; }
 

@@ -59,9 +59,7 @@ std::unique_ptr<TextureTarget> TextureTarget::Acquire(int width, int height) {
     }
 
     const KeptTarget kept;
-    glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer.Name());
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
+    target->Clear({0, 0, 0, 0});
     return target;
 }
 
@@ -75,6 +73,12 @@ void TextureTarget::Recycle(std::unique_ptr<TextureTarget> target) {
 void TextureTarget::BindAsTarget() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
     glViewport(0, 0, width, height);
+}
+
+void TextureTarget::Clear(Color color) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void TextureTarget::CopyToTarget(const Rect& place) const {

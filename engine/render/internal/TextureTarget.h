@@ -24,6 +24,8 @@ public:
     int Height() const { return height; }
 
     void BindAsTarget() const;
+    /// Fills it with one colour, and leaves it the target.
+    void Clear(Color color) const;
     void BindAsTexture() const { glBindTexture(GL_TEXTURE_2D, texture.Name()); }
     /// Makes the texture one of the bound framebuffer's, too.
     void AttachToBound(GLenum attachment) const {

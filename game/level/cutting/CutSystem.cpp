@@ -39,7 +39,8 @@ std::shared_ptr<Mesh> MeshBehind(const FakeFlagComp& flag, float distance) {
 void CutSystem::Awake() {
     constexpr float ArmedBefore = 0.5f;
     constexpr float ArmedAfter = 60;
-    constexpr int CopiesPerCut = 2;  // one to restore, and one that lays the rest anew and then serves the piece
+    // One to restore, and one to take the canvas's place while its old picture serves the piece.
+    constexpr int CopiesPerCut = 2;
 
     active = !flagFilter->IsEmpty();
     if (!active) return;
@@ -94,13 +95,13 @@ void CutSystem::CutAt(float distance) {
     FakeFlagComp& flag = flagFilter->Get1(0);
     CanvasComp& canvas = flagFilter->Get3(0);
 
-    Graphics::Blit(*canvas.renderTexture, *flagTextureBeforeCut);
     flagLengthBeforeCut = flag.length;
-    SendEvent(ShowCutRestoreRewardedEvent{flagTextureBeforeCut, flagLengthBeforeCut});
+    CutFlagPieceComp& piece = DropPiece(flag, distance);
+    piece.renderTexture = resizer.Cut(flag, canvas, flag.length - distance);
+    piece.meshRenderer->OwnMaterial()->SetMainTexture(piece.renderTexture);
 
-    const CutFlagPieceComp& piece = DropPiece(flag, distance);
-    resizer.Cut(flag, canvas, flag.length - distance);
-    Graphics::Blit(*flagTextureBeforeCut, *piece.renderTexture);
+    Graphics::Blit(*piece.renderTexture, *flagTextureBeforeCut);
+    SendEvent(ShowCutRestoreRewardedEvent{flagTextureBeforeCut, flagLengthBeforeCut});
 }
 
 CutFlagPieceComp& CutSystem::DropPiece(const FakeFlagComp& flag, float distance) {
@@ -110,8 +111,6 @@ CutFlagPieceComp& CutSystem::DropPiece(const FakeFlagComp& flag, float distance)
 
     CutFlagPieceComp& piece = entity.GetComponent<CutFlagPieceComp>();
     piece.meshFilter->mesh = MeshBehind(flag, distance);
-    piece.renderTexture = RenderTexture::GetTemporary(flagTextureBeforeCut->Width(), flagTextureBeforeCut->Height());
-    piece.meshRenderer->OwnMaterial()->SetMainTexture(piece.renderTexture);
     piece.lifeTimeTimer = Timer(Constants::FlagPieceLifeTime);
     return piece;
 }

@@ -28,7 +28,7 @@ private:
     void Fields(Injector& fill) override { fill(cutterFilter, flagFilter, templateReferences); }
     Vector3 BladePosition(int row) const;
     void CutAt(float distance);
-    /// Its picture is still empty.
+    /// It has no picture yet.
     CutFlagPieceComp& DropPiece(const FakeFlagComp& flag, float distance);
 
     Filter<CutterComp, TransformComp, SplinePositionComp>* cutterFilter = nullptr;

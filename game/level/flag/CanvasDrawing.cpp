@@ -31,10 +31,4 @@ void Line(RenderTexture& target, Material& material, Vector2 startUV, Vector2 en
     Fill(target, material, color);
 }
 
-std::shared_ptr<RenderTexture> Snapshot(const RenderTexture& canvas) {
-    auto copy = RenderTexture::GetTemporary(canvas.Width(), canvas.Height());
-    Graphics::Blit(canvas, *copy);
-    return copy;
-}
-
 }  // namespace BroltGame::CanvasDrawing

@@ -24,7 +24,4 @@ void Paint(RenderTexture& target, Material& material, std::shared_ptr<Texture> t
 void Line(RenderTexture& target, Material& material, Vector2 startUV, Vector2 endUV, float widthUV, float aspectRatio,
           Color color);
 
-/// A temporary render texture with the same picture.
-std::shared_ptr<RenderTexture> Snapshot(const RenderTexture& canvas);
-
 }  // namespace BroltGame::CanvasDrawing

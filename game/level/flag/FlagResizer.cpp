@@ -1,41 +1,47 @@
 #include "game/level/flag/FlagResizer.h"
 
+#include "engine/render/Graphics.h"
 #include "game/level/flag/CanvasDrawing.h"
 
 namespace BroltGame {
 
 FlagResizer::FlagResizer(const TemplateReferences& templates)
-    : paintMaterial(templates.paintWithTextureMaterial->Copy()), fillWhiteMaterial(templates.fillMaterial->Copy()) {}
+    : paintMaterial(templates.paintWithTextureMaterial->Copy()) {}
 
 void FlagResizer::Extend(FakeFlagComp& flag, CanvasComp& canvas, float extraLength, std::shared_ptr<Texture> picture) {
     const float oldLength = flag.length;
-    Relay(flag, canvas, oldLength + extraLength, 0);
-    if (picture) PaintBand(flag, canvas, std::move(picture), oldLength, -extraLength);
+    Relay(flag, canvas, oldLength + extraLength, 0)->Release();
+    if (picture) PaintBand(flag, *canvas.renderTexture, std::move(picture), oldLength, -extraLength);
 }
 
 void FlagResizer::ExtendAtStart(FakeFlagComp& flag, CanvasComp& canvas, float extraLength,
                                 std::shared_ptr<Texture> picture) {
-    Relay(flag, canvas, flag.length + extraLength, extraLength);
-    if (picture) PaintBand(flag, canvas, std::move(picture), 0, -extraLength);
+    Relay(flag, canvas, flag.length + extraLength, extraLength)->Release();
+    if (picture) PaintBand(flag, *canvas.renderTexture, std::move(picture), 0, -extraLength);
 }
 
-void FlagResizer::Cut(FakeFlagComp& flag, CanvasComp& canvas, float removedLength) {
-    Relay(flag, canvas, std::max(flag.length - removedLength, Constants::MinFlagLength), 0);
+std::shared_ptr<RenderTexture> FlagResizer::Cut(FakeFlagComp& flag, CanvasComp& canvas, float removedLength) {
+    return Relay(flag, canvas, std::max(flag.length - removedLength, Constants::MinFlagLength), 0);
 }
 
-void FlagResizer::Relay(FakeFlagComp& flag, CanvasComp& canvas, float newLength, float oldStart) {
-    const std::shared_ptr<RenderTexture> old = CanvasDrawing::Snapshot(*canvas.renderTexture);
+std::shared_ptr<RenderTexture> FlagResizer::Relay(FakeFlagComp& flag, CanvasComp& canvas, float newLength,
+                                                  float oldStart) {
+    // The canvas is drawn anew from a picture that trades places with it, since a copy of so many pixels would take
+    // a software driver's whole frame.
+    RenderTexture& laidOut = *canvas.renderTexture;
+    auto before = RenderTexture::GetTemporary(laidOut.Width(), laidOut.Height());
+    before->Swap(laidOut);
+
     const float oldLength = std::exchange(flag.length, newLength);
-
-    if (newLength > oldLength) CanvasDrawing::Fill(*canvas.renderTexture, *fillWhiteMaterial, Colors::White);
-    PaintBand(flag, canvas, old, oldStart, oldLength);
-    old->Release();
+    Graphics::Clear(laidOut, Colors::White);
+    PaintBand(flag, laidOut, before, oldStart, oldLength);
+    return before;
 }
 
-void FlagResizer::PaintBand(const FakeFlagComp& flag, CanvasComp& canvas, std::shared_ptr<Texture> picture, float start,
-                            float length) {
+void FlagResizer::PaintBand(const FakeFlagComp& flag, RenderTexture& target, std::shared_ptr<Texture> picture,
+                            float start, float length) {
     const float middle = start + std::abs(length) / 2;
-    CanvasDrawing::Paint(*canvas.renderTexture, *paintMaterial, std::move(picture), {0.5f, middle / flag.length},
+    CanvasDrawing::Paint(target, *paintMaterial, std::move(picture), {0.5f, middle / flag.length},
                          {1, length / flag.length});
 }
 

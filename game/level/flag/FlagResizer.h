@@ -18,18 +18,19 @@ public:
     void Extend(FakeFlagComp& flag, CanvasComp& canvas, float extraLength, std::shared_ptr<Texture> picture = nullptr);
     /// Adds a piece at the carriers.
     void ExtendAtStart(FakeFlagComp& flag, CanvasComp& canvas, float extraLength, std::shared_ptr<Texture> picture);
-    /// Takes a piece from the free end, but leaves the shortest flag.
-    void Cut(FakeFlagComp& flag, CanvasComp& canvas, float removedLength);
+    /// Takes a piece from the free end, but leaves the shortest flag. Hands back the picture from before the cut, a
+    /// temporary render texture that the caller releases.
+    std::shared_ptr<RenderTexture> Cut(FakeFlagComp& flag, CanvasComp& canvas, float removedLength);
 
 private:
-    /// The old cloth comes to begin `oldStart` behind the carriers; what it does not cover is white.
-    void Relay(FakeFlagComp& flag, CanvasComp& canvas, float newLength, float oldStart);
+    /// The old cloth comes to begin `oldStart` behind the carriers; what it does not cover is white. Returns the old
+    /// picture, as `Cut` does.
+    std::shared_ptr<RenderTexture> Relay(FakeFlagComp& flag, CanvasComp& canvas, float newLength, float oldStart);
     /// Into the part of the flag that begins at `start`. A negative length lays the picture's top towards the carriers.
-    void PaintBand(const FakeFlagComp& flag, CanvasComp& canvas, std::shared_ptr<Texture> picture, float start,
+    void PaintBand(const FakeFlagComp& flag, RenderTexture& target, std::shared_ptr<Texture> picture, float start,
                    float length);
 
     std::shared_ptr<Material> paintMaterial;
-    std::shared_ptr<Material> fillWhiteMaterial;
 };
 
 }  // namespace BroltGame

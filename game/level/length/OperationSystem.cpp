@@ -43,7 +43,9 @@ void OperationSystem::Extend(float extraLength) {
     VibrationManager::Instance()->PlayFlagReceived();
 }
 
-void OperationSystem::Cut(float removedLength) { resizer.Cut(flagFilter->Get1(0), flagFilter->Get2(0), removedLength); }
+void OperationSystem::Cut(float removedLength) {
+    resizer.Cut(flagFilter->Get1(0), flagFilter->Get2(0), removedLength)->Release();
+}
 
 void OperationSystem::Spend(Entity gate, float lane) {
     Entity flag = flagFilter->GetEntity(0);

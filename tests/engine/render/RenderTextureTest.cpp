@@ -122,6 +122,26 @@ TEST_F(RenderTextureTest, ChangedPixelsReachTheDeviceAlsoInALaterWindow) {
     }
 }
 
+TEST_F(RenderTextureTest, TwoOfOneSizeTradePicturesAndWhatSamplesThemFollows) {
+    Fill(Red);
+    const auto other = std::make_shared<RenderTexture>(64, 64);
+    Graphics::Clear(*other, Blue);
+    Material sampling = Canvas("paint");
+    sampling.SetTexture("_Texture", other);
+    sampling.SetVector("_CenterUV", Vector2{0.5f, 0.5f});
+    sampling.SetVector("_SizeUV", Vector2{1, 1});
+
+    target.Swap(*other);
+    EXPECT_EQ(At(0.5f, 0.5f), Blue);
+    RenderTexture copy{64, 64};
+    Graphics::Blit(copy, sampling);
+    EXPECT_EQ(Testing::PixelAt(*Graphics::ReadPixels(copy), {0.5f, 0.5f}), Red);
+
+    RenderTexture smaller{32, 64};
+    EXPECT_THROW(target.Swap(smaller), std::invalid_argument);
+    EXPECT_EQ(At(0.5f, 0.5f), Blue);
+}
+
 TEST_F(RenderTextureTest, ReusedMemoryShowsNothingOfItsLastPicture) {
     Fill(Red);
     target.Release();
