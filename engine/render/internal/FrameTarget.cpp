@@ -16,7 +16,7 @@ void BindWindow(const Rect& area) {
 }  // namespace
 
 FrameTarget::FrameTarget(int width, int height, int samples)
-    : width(width), height(height), multisampled(samples > 1), picture(std::in_place, width, height) {
+    : width(width), height(height), multisampled(samples > 1), own(std::in_place, width, height) {
     BindSamples();
     const auto attach = [&](const GlObject& buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
@@ -24,11 +24,11 @@ FrameTarget::FrameTarget(int width, int height, int samples)
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
     };
     if (multisampled) {
-        attach(colors, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        attach(own->colors, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     } else {
-        picture->AttachToBound(GL_COLOR_ATTACHMENT0);
+        own->picture.AttachToBound(GL_COLOR_ATTACHMENT0);
     }
-    attach(depths, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    attach(own->depths, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
 }
 
 FrameTarget::FrameTarget(const Rect& windowArea)
@@ -42,14 +42,14 @@ void FrameTarget::BindSamples() const {
     if (windowArea) {
         BindWindow(*windowArea);
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+        glBindFramebuffer(GL_FRAMEBUFFER, own->framebuffer.Name());
         glViewport(0, 0, width, height);
     }
 }
 
 void FrameTarget::Resolve() const {
     if (multisampled) {
-        picture->CopyFrom(framebuffer);
+        own->picture.CopyFrom(own->framebuffer);
     } else {
         BindPicture();
     }
@@ -59,12 +59,12 @@ void FrameTarget::BindPicture() const {
     if (windowArea) {
         BindWindow(*windowArea);
     } else {
-        picture->BindAsTarget();
+        own->picture.BindAsTarget();
     }
 }
 
 std::vector<Color32> FrameTarget::ReadPixels() const {
-    if (picture) return picture->ReadPixels();
+    if (own) return own->picture.ReadPixels();
     std::vector<Color32> pixels(static_cast<std::size_t>(width) * height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, WindowBuffers);
     glReadPixels(RoundToInt(windowArea->position.x), RoundToInt(windowArea->position.y), width, height, GL_RGBA,
@@ -73,7 +73,7 @@ std::vector<Color32> FrameTarget::ReadPixels() const {
 }
 
 void FrameTarget::Show(const Rect& area) const {
-    if (picture) picture->CopyToTarget(area);
+    if (own) own->picture.CopyToTarget(area);
 }
 
 }  // namespace Engine

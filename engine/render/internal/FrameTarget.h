@@ -35,10 +35,16 @@ private:
     int height;
     bool multisampled = false;
     std::optional<Rect> windowArea;
-    std::optional<TextureTarget> picture;
-    GlObject framebuffer{GlObject::Kind::Framebuffer};
-    GlObject colors{GlObject::Kind::Renderbuffer};
-    GlObject depths{GlObject::Kind::Renderbuffer};
+
+    /// The buffers of a frame that is not drawn into the window.
+    struct OwnBuffers {
+        OwnBuffers(int width, int height) : picture(width, height) {}
+        TextureTarget picture;
+        GlObject framebuffer{GlObject::Kind::Framebuffer};
+        GlObject colors{GlObject::Kind::Renderbuffer};
+        GlObject depths{GlObject::Kind::Renderbuffer};
+    };
+    std::optional<OwnBuffers> own;
 };
 
 }  // namespace Engine
