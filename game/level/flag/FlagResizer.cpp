@@ -26,8 +26,8 @@ std::shared_ptr<RenderTexture> FlagResizer::Cut(FakeFlagComp& flag, CanvasComp& 
 
 std::shared_ptr<RenderTexture> FlagResizer::Relay(FakeFlagComp& flag, CanvasComp& canvas, float newLength,
                                                   float oldStart) {
-    // The canvas is drawn anew from a picture that trades places with it, since a copy of so many pixels would take
-    // a software driver's whole frame.
+    // The canvas is drawn anew from a picture that trades places with it: a copy of so many pixels held a software
+    // driver's main thread for some 4 ms.
     RenderTexture& laidOut = *canvas.renderTexture;
     auto before = RenderTexture::GetTemporary(laidOut.Width(), laidOut.Height());
     before->Swap(laidOut);
