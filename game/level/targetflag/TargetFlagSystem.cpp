@@ -3,22 +3,16 @@
 #include "engine/scene/SceneObject.h"
 #include "game/level/movement/InputLockComp.h"
 #include "game/level/movement/SplineWalkerComp.h"
-#include "game/shell/localization/LocalizationManager.h"
 #include "game/shell/localization/TextUtils.h"
 #include "scene/tween/TweenExtensions.h"
 
 namespace BroltGame::TargetFlag {
 namespace {
 
-/// Flag names are shown in the player's language, as on the start screen.
-std::string ShownName(const std::string& flagName) {
-    const std::string id = TextUtils::ToUpperEng(flagName);
-    return LocalizationManager::GetText(id, {}, id);
-}
-
+/// A gate names its flag as the level's settings do.
 void ShowChoice(Ref<Image> image, Ref<Text> label, const std::shared_ptr<Texture>& flag, const std::string& flagName) {
     if (image) image->sprite = flag;
-    if (label) label->text = ShownName(flagName);
+    if (label) label->text = flagName;
 }
 
 }  // namespace
@@ -79,7 +73,7 @@ void TargetFlagSystem::ShowTarget() {
 
         const FlagUIComp& banner = flagUIFilter->Get1(i);
         banner.image->sprite = levelSettings->flag;
-        banner.flagNameText->text = ShownName(levelSettings->flagName);
+        banner.flagNameText->text = TextUtils::ToUpperEng(levelSettings->flagName);
 
         Transform& transform = *flagUIFilter->Get2(i).transform;
         transform.GetSceneObject().SetActive(true);

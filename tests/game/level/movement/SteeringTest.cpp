@@ -8,6 +8,8 @@
 #include "game/level/movement/InputLockComp.h"
 #include "game/level/shared/LevelSettings.h"
 #include "game/level/targetflag/FlagUIComp.h"
+#include "game/level/targetflag/TargetFlagSystem.h"
+#include "game/shell/localization/LocalizationManager.h"
 #include "scene/binding/EntityExtensions.h"
 #include "tests/game/level/LevelTest.h"
 #include "tests/support/Poses.h"
@@ -15,6 +17,7 @@
 namespace BroltGame {
 namespace {
 
+using TargetFlag::TargetFlagGateComp;
 using Testing::IsAt;
 
 class SteeringTest : public LevelTest {
@@ -86,16 +89,21 @@ objects:
   - use: FlagChoice
     at: 35
     TargetFlagGateSerialized: )";
-    const std::tuple<std::string, float, std::string, std::string, float> cases[] = {
-        {"{singleGate: false}", -0.5f, "flags/mali.svg", "MALI", -6},
-        {"{singleGate: false}", 0, "flags/guinea.svg", "GUINEA", 6},
-        {"{singleGate: true}", 3, "flags/mali.svg", "MALI", 0},
+    // The names stand as the settings give them, in every language: Guinea would be "Guinée" in French.
+    const std::tuple<std::string_view, std::string, float, std::string, std::string, float> cases[] = {
+        {LocalizationManager::English, "{singleGate: false}", -0.5f, "flags/mali.svg", "MALI", -6},
+        {LocalizationManager::French, "{singleGate: false}", 0, "flags/guinea.svg", "GUINEA", 6},
+        {LocalizationManager::English, "{singleGate: true}", 3, "flags/mali.svg", "MALI", 0},
     };
-    for (const auto& [gate, lane, picture, name, endsIn] : cases) {
+    for (const auto& [language, gate, lane, picture, name, endsIn] : cases) {
         SCOPED_TRACE(gate + name);
+        LocalizationManager::SetLanguageCode(language);
         Begin(choice + gate, {{0, lane}});
         const Entity banner = With<FlagUIComp>().at(0);
         EXPECT_FALSE(EntityExtensions::GetSceneObject(banner).ActiveSelf());
+        const TargetFlagGateComp& labels = With<TargetFlagGateComp>().at(0).GetComponent<TargetFlagGateComp>();
+        EXPECT_EQ(labels.flagName1->text, "Mali");
+        EXPECT_EQ(labels.flagName2->text, "Guinea");
 
         RunTo(95);
         EXPECT_FLOAT_EQ(Walker().posX, endsIn);
