@@ -1,5 +1,7 @@
 #include "game/screens/upgrades/UpgradeSystem.h"
 
+#include <fmt/core.h>
+
 #include <string>
 
 #include "engine/core/Log.h"
@@ -7,7 +9,6 @@
 #include "framework/save/DataManager.h"
 #include "game/level/collectibles/ClickableButtonEffectSystem.h"
 #include "game/screens/widgets/RewardedVideo.h"
-#include "game/shell/localization/LocalizationManager.h"
 #include "game/shell/player/PlayerData.h"
 #include "scene/binding/EntityExtensions.h"
 #include "scene/binding/SceneObjectEntity.h"
@@ -45,9 +46,8 @@ void ShowState(const UpgradeUIComp& button) {
     const UpgradeSystem::UpgradeState state = UpgradeSystem::GetState(button.type);
     const bool lit = !state.maxed && (state.hasEnoughMoney || button.rewarded);
 
-    button.levelText->text = state.maxed
-                                 ? LocalizationManager::GetText("MAXED")
-                                 : LocalizationManager::GetText("UPGRADE_LEVEL", {std::to_string(state.level + 1)});
+    // The same in every language.
+    button.levelText->text = state.maxed ? "Maxed" : fmt::format("LVL {0}", state.level + 1);
     button.priceText->text = state.maxed ? "---" : std::to_string(state.price);
     button.backgroundImage->sprite = lit ? button.backgroundActiveImage : button.backgroundInactiveImage;
     button.lockedShadow->SetActive(!lit);

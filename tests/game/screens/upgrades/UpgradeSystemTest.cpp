@@ -1,6 +1,7 @@
 #include "game/screens/upgrades/UpgradeSystem.h"
 
 #include "framework/save/DataManager.h"
+#include "game/shell/localization/LocalizationManager.h"
 #include "game/shell/player/PlayerData.h"
 #include "scene/objects/AnimatorComp.h"
 #include "tests/game/screens/LevelScreenTest.h"
@@ -11,6 +12,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using Type = UpgradeUIComp::Type;
 using Bonus = UpgradeSystem::BonusCollectibleComp;
 
@@ -58,6 +60,16 @@ TEST_F(UpgradeSystemTest, ANewPlayerWithoutDiamondsIsRefused) {
     EXPECT_EQ(PlayerData::NumberOfDiamonds(), 49);
     EXPECT_EQ(BonusDiamonds(), 0);
     EXPECT_NE(Named("DiamondCounter").GetTransform().LocalRotation(), Quaternion{});
+}
+
+TEST_F(UpgradeSystemTest, TheLevelTextsAreTheSameInEveryLanguage) {
+    LocalizationManager::SetLanguageCode(LocalizationManager::German);
+    UpgradeSystem::SetLevel(Type::FlagLenght, 18);
+    UpgradeSystem::SetLevel(Type::Earnings, 2);
+    OpenLevelWithDiamonds();
+
+    EXPECT_THAT(TextsOf("LengthUpgrade"), ElementsAre("LÄNGE", "Maxed", "---"));
+    EXPECT_THAT(TextsOf("EarningsUpgrade"), IsSupersetOf({"GEWINN", "LVL 3"}));
 }
 
 TEST_F(UpgradeSystemTest, ABoughtUpgradeActsAtOnceAndIsSaved) {
