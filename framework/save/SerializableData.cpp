@@ -1,5 +1,6 @@
 #include "framework/save/SerializableData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <concepts>
 #include <limits>
@@ -132,8 +133,11 @@ void Decode(const Json& json, float& value) {
     } else if (json == NegativeInfinity) {
         value = -Limits::infinity();
     } else {
-        Require(json.is_number() && std::abs(json.get<double>()) <= Limits::max(), "a float was expected");
-        json.get_to(value);
+        // Less than half a step above the largest float still rounds to it: "3.4028235E+38" is a little above.
+        constexpr double Largest = Limits::max();
+        constexpr double RoundsToInfinity = Largest + 0x1p103;  // the step there is 2^104; a tie goes to infinity
+        Require(json.is_number() && std::abs(json.get<double>()) < RoundsToInfinity, "a float was expected");
+        value = static_cast<float>(std::clamp(json.get<double>(), -Largest, Largest));
     }
 }
 

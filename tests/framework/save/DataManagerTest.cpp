@@ -23,6 +23,7 @@ namespace {
 using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::SizeIs;
 using Testing::TakeErrors;
 
@@ -140,6 +141,7 @@ TEST_F(DataManagerTest, EachDamagedFileIsKeptUnderANameOfItsOwn) {
         R"({"intValues":[2147483648],"intKeys":["a"]})",
         R"({"boolValues":[1],"boolKeys":["a"]})",
         R"({"floatValues":[1e300],"floatKeys":["a"]})",
+        R"({"floatValues":[-3.4028236E+38],"floatKeys":["a"]})",  // nearer infinity than the lowest float
         R"({"intListValues":[[1]],"intListKeys":["a"]})",
         R"({"intValues":[1],"intKeys":[1]})",
         R"({"intValues":[1,2],"intKeys":["a"]})",
@@ -157,6 +159,26 @@ TEST_F(DataManagerTest, EachDamagedFileIsKeptUnderANameOfItsOwn) {
         EXPECT_EQ(SavedBytes(), good) << i;
     }
     for (std::size_t i = 0; i < damaged.size(); ++i) EXPECT_EQ(Files::Read(keptPath(i)), damaged[i]);
+}
+
+TEST_F(DataManagerTest, TheLargestFloatReadsBackFromTheShortTextsOfOtherWriters) {
+    using Limits = std::numeric_limits<float>;
+    const std::string text = R"({"floatValues":[3.4028235E+38,-3.4028235E+38],"floatKeys":["a","b"],)"
+                             R"("floatListValues":[{"list":[3.40282347E+38,-3.40282347E+38]}],"floatListKeys":["c"]})";
+    const auto expectRead = [] {
+        EXPECT_EQ(DataManager::GetFloat("a", 0), Limits::max());
+        EXPECT_EQ(DataManager::GetFloat("b", 0), Limits::lowest());
+        EXPECT_THAT(DataManager::GetFloatList("c"), ElementsAre(Limits::max(), Limits::lowest()));
+    };
+    StartWith(RecordStream::Write(text));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_FALSE(Files::Exists(DataManager::FilePath() + ".unreadable-1"));
+    expectRead();
+
+    DataManager::Save();
+    DataManager::Flush();
+    DataManager::Unload();
+    expectRead();
 }
 
 TEST_F(DataManagerTest, AFileThatCannotBeOpenedIsNotWrittenOver) {
