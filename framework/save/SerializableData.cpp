@@ -136,8 +136,10 @@ void Decode(const Json& json, float& value) {
         // Less than half a step above the largest float still rounds to it: "3.4028235E+38" is a little above.
         constexpr double Largest = Limits::max();
         constexpr double RoundsToInfinity = Largest + 0x1p103;  // the step there is 2^104; a tie goes to infinity
-        Require(json.is_number() && std::abs(json.get<double>()) < RoundsToInfinity, "a float was expected");
-        value = static_cast<float>(std::clamp(json.get<double>(), -Largest, Largest));
+        Require(json.is_number(), "a float was expected");
+        const double number = json.get<double>();
+        Require(std::abs(number) < RoundsToInfinity, "a float was expected");
+        value = static_cast<float>(std::clamp(number, -Largest, Largest));
     }
 }
 

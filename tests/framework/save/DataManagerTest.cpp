@@ -176,7 +176,6 @@ TEST_F(DataManagerTest, TheLargestFloatReadsBackFromTheShortTextsOfOtherWriters)
     expectRead();
 
     DataManager::Save();
-    DataManager::Flush();
     DataManager::Unload();
     expectRead();
 }
